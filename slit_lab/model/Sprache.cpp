@@ -1,0 +1,303 @@
+#include "model/Sprache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+// U+FFFD, the replacement character, stands in for bytes that are not UTF-8.
+constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";
+
+void Zeichen_anhaengen(std::string& ziel, char32_t c) {
+    if (c < 0x80) {
+        ziel += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ziel += static_cast<char>(0xC0 | (c >> 6));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        ziel += static_cast<char>(0xE0 | (c >> 12));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (c >> 18));
+        ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]. Returns its length in bytes and the code point, or
+// length 1 and no value for a byte that does not start a well-formed sequence (stray
+// continuation byte, overlong form, surrogate, beyond U+10FFFF, cut-off sequence).
+std::size_t Sequenz_lesen(std::string_view text, std::size_t i, std::optional<char32_t>& zeichen) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    zeichen.reset();
+    if (b0 < 0x80) {
+        zeichen = b0;
+        return 1;
+    }
+    std::size_t laenge;
+    char32_t c;
+    char32_t kleinster;
+    if ((b0 & 0xE0) == 0xC0) {
+        laenge = 2, c = b0 & 0x1F, kleinster = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        laenge = 3, c = b0 & 0x0F, kleinster = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        laenge = 4, c = b0 & 0x07, kleinster = 0x10000;
+    } else {
+        return 1;
+    }
+    if (i + laenge > text.size()) return 1;
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 1;
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < kleinster || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 1;
+    zeichen = c;
+    return laenge;
+}
+
+// Turns the raw text of an entry into what the windows show: invalid UTF-8 becomes U+FFFD,
+// control characters are dropped (a label has no use for them and a binary-damaged file is full
+// of them), the escapes \n, \t, \s and \\ become a line break, a tab, a blank and a backslash,
+// and the result keeps at most TSprache::Hoechste_Laenge characters.
+std::string Text_aufbereiten(std::string_view roh) {
+    std::string text;
+    text.reserve(std::min<std::size_t>(roh.size(), 4 * TSprache::Hoechste_Laenge));
+    std::size_t zeichen_zahl = 0;
+    bool escape = false;
+    for (std::size_t i = 0; i < roh.size() && zeichen_zahl < TSprache::Hoechste_Laenge;) {
+        std::optional<char32_t> c;
+        const std::size_t n = Sequenz_lesen(roh, i, c);
+        i += n;
+        if (!c) {
+            if (escape) text += '\\', ++zeichen_zahl, escape = false;
+            if (zeichen_zahl >= TSprache::Hoechste_Laenge) break;
+            text += Ersatzzeichen;
+            ++zeichen_zahl;
+            continue;
+        }
+        const char32_t z = *c;
+        if (z < 0x20 || (z >= 0x7F && z <= 0x9F)) continue; // C0, DEL, C1
+        if (escape) {
+            escape = false;
+            switch (z) {
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 's':
+                text += ' ';
+                break;
+            case '\\':
+                text += '\\';
+                break;
+            default:
+                // Not an escape: the backslash stays as written.
+                text += '\\';
+                if (++zeichen_zahl >= TSprache::Hoechste_Laenge) return text;
+                Zeichen_anhaengen(text, z);
+            }
+            ++zeichen_zahl;
+            continue;
+        }
+        if (z == '\\') {
+            escape = true;
+            continue;
+        }
+        Zeichen_anhaengen(text, z);
+        ++zeichen_zahl;
+    }
+    // A lone backslash at the end of the line is kept as written.
+    if (escape && zeichen_zahl < TSprache::Hoechste_Laenge) text += '\\';
+    return text;
+}
+
+bool Ist_Leerraum(char c) {
+    return c == ' ' || c == '\t';
+}
+bool Ist_Ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string Klein(std::string_view s) {
+    std::string k(s);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return k;
+}
+
+const TSprachkennung* Sprache_zum_Namen(std::string_view name) {
+    const std::string k = Klein(name);
+    for (const auto& s : Bekannte_Sprachen()) {
+        if (k == Klein(s.Bibliotheksname) || k == Klein(s.Anzeigename)) return &s;
+    }
+    // The French library used to be listed as FRANCE but opened as "francais"; both names
+    // lead to the same file here.
+    if (k == "france") return &Bekannte_Sprachen().back();
+    return nullptr;
+}
+
+} // namespace
+
+std::size_t TSprache::Aus_Text_lesen(std::string_view inhalt) {
+    Texte_.clear();
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3); // byte order mark
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string_view::npos) ende = inhalt.size();
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+
+        std::size_t i = 0;
+        while (i < zeile.size() && Ist_Leerraum(zeile[i]))
+            ++i;
+        // Comments (#), blank lines and anything not starting with a number are skipped.
+        if (i == zeile.size() || !Ist_Ziffer(zeile[i])) continue;
+        long nummer = 0;
+        bool zu_gross = false;
+        while (i < zeile.size() && Ist_Ziffer(zeile[i])) {
+            nummer = nummer * 10 + (zeile[i] - '0');
+            if (nummer > Hoechste_Nummer) zu_gross = true, nummer = Hoechste_Nummer + 1;
+            ++i;
+        }
+        if (zu_gross) continue;
+        if (i < zeile.size() && !Ist_Leerraum(zeile[i])) continue; // "12abc": not an entry
+        while (i < zeile.size() && Ist_Leerraum(zeile[i]))
+            ++i;
+        // A later line with the same number replaces the earlier one (an appended correction).
+        Texte_[static_cast<int>(nummer)] = Text_aufbereiten(zeile.substr(i));
+    }
+    return Texte_.size();
+}
+
+bool TSprache::Laden(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) return false;
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) return false;
+    std::string inhalt(Hoechste_Dateigroesse + 1, '\0');
+    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    inhalt.resize(static_cast<std::size_t>(std::max<std::streamsize>(ein.gcount(), 0)));
+    if (inhalt.size() > Hoechste_Dateigroesse) {
+        // Oversized file: read only its first megabyte, up to the last complete line.
+        inhalt.resize(Hoechste_Dateigroesse);
+        const std::size_t letzte = inhalt.rfind('\n');
+        inhalt.resize(letzte == std::string::npos ? 0 : letzte + 1);
+    }
+    TSprache neu;
+    if (neu.Aus_Text_lesen(inhalt) == 0) return false;
+    Texte_ = std::move(neu.Texte_);
+    Datei_ = datei;
+    return true;
+}
+
+std::string TSprache::Text(int n) const {
+    const auto it = Texte_.find(n);
+    if (it == Texte_.end() || it->second.empty()) return Kein_Eintrag;
+    return it->second;
+}
+
+bool TSprache::Hat(int n) const {
+    const auto it = Texte_.find(n);
+    return it != Texte_.end() && !it->second.empty();
+}
+
+const std::vector<TSprachkennung>& Bekannte_Sprachen() {
+    static const std::vector<TSprachkennung> sprachen = {
+        {"Deutsch", "Deutsch", "deutsch.txt"},   {"English", "english", "english.txt"},
+        {"Turkish", "tuerkish", "tuerkish.txt"}, {"Svenska", "svenska", "svenska.txt"},
+        {"Español", "spanish", "spanish.txt"},   {"Francais", "francais", "francais.txt"},
+    };
+    return sprachen;
+}
+
+std::vector<std::filesystem::path>
+Programm_Sprachordner(const std::filesystem::path& programmordner) {
+    return {programmordner / "share" / "slit_lab" / "languages",
+            (programmordner / ".." / "share" / "slit_lab" / "languages").lexically_normal()};
+}
+
+std::vector<std::filesystem::path>
+Sprachordner(const std::vector<std::filesystem::path>& programmordner, const char* xdg_data_home,
+             const char* xdg_data_dirs, const char* home) {
+    std::vector<std::filesystem::path> ordner = programmordner;
+    auto dazu = [&ordner](const std::filesystem::path& basis) {
+        if (basis.empty() || !basis.is_absolute()) return;
+        ordner.push_back((basis / "slit_lab" / "languages").lexically_normal());
+    };
+    if (xdg_data_home && *xdg_data_home)
+        dazu(xdg_data_home);
+    else if (home && *home)
+        dazu(std::filesystem::path(home) / ".local" / "share");
+    const std::string_view dirs =
+        (xdg_data_dirs && *xdg_data_dirs) ? xdg_data_dirs : "/usr/local/share/:/usr/share/";
+    std::size_t anfang = 0;
+    while (anfang <= dirs.size()) {
+        std::size_t ende = dirs.find(':', anfang);
+        if (ende == std::string_view::npos) ende = dirs.size();
+        dazu(std::filesystem::path(dirs.substr(anfang, ende - anfang)));
+        anfang = ende + 1;
+    }
+    // A folder named twice is searched once, at its first place.
+    std::vector<std::filesystem::path> einmal;
+    for (const auto& o : ordner)
+        if (std::find(einmal.begin(), einmal.end(), o) == einmal.end()) einmal.push_back(o);
+    return einmal;
+}
+
+std::vector<std::filesystem::path>
+Sprachordner(const std::vector<std::filesystem::path>& programmordner) {
+    return Sprachordner(programmordner, std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
+                        std::getenv("HOME"));
+}
+
+std::optional<std::filesystem::path>
+Sprachdatei_suchen(std::string_view bibliotheksname,
+                   const std::vector<std::filesystem::path>& ordner) {
+    const TSprachkennung* sprache = Sprache_zum_Namen(bibliotheksname);
+    if (!sprache) return std::nullopt;
+    for (const auto& o : ordner) {
+        const std::filesystem::path datei = o / sprache->Dateiname;
+        TSprache probe;
+        if (probe.Laden(datei)) return datei;
+    }
+    return std::nullopt;
+}
+
+std::vector<TSprachbibliothek> Sprachen_finden(const std::vector<std::filesystem::path>& ordner) {
+    std::vector<TSprachbibliothek> gefunden;
+    for (const auto& s : Bekannte_Sprachen()) {
+        if (auto pfad = Sprachdatei_suchen(s.Bibliotheksname, ordner))
+            gefunden.push_back({s.Anzeigename, s.Bibliotheksname, *pfad});
+    }
+    return gefunden;
+}
+
+TSprache& Aktuelle_Sprache() {
+    static TSprache sprache;
+    return sprache;
+}
+
+bool Sprache_laden(std::string_view bibliotheksname,
+                   const std::vector<std::filesystem::path>& ordner) {
+    const auto pfad = Sprachdatei_suchen(bibliotheksname, ordner);
+    return pfad && Aktuelle_Sprache().Laden(*pfad);
+}
+
+bool Sprache_laden_aus(const std::filesystem::path& datei) {
+    return Aktuelle_Sprache().Laden(datei);
+}
+
+std::string Sprachtext(int n) {
+    return Aktuelle_Sprache().Text(n);
+}
