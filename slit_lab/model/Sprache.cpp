@@ -174,6 +174,10 @@ std::size_t TSprache::Aus_Text_lesen(std::string_view inhalt) {
         if (i < zeile.size() && !Ist_Leerraum(zeile[i])) continue; // "12abc": not an entry
         while (i < zeile.size() && Ist_Leerraum(zeile[i]))
             ++i;
+        // Blanks at the end of a line are invisible in an editor and often stripped by one, so
+        // they never belong to the text; "\s" writes a blank that must stay.
+        while (zeile.size() > i && Ist_Leerraum(zeile.back()))
+            zeile.remove_suffix(1);
         // A later line with the same number replaces the earlier one (an appended correction).
         Texte_[static_cast<int>(nummer)] = Text_aufbereiten(zeile.substr(i));
     }
