@@ -1,0 +1,414 @@
+#include "Form1.h"
+
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "Gestaltung.h"
+#include "Glyphen.h"
+#include "SchirmPaintBox.h"
+
+#include "drawing/Druckseite.h"
+#include "drawing/Schirmansicht.h"
+#include "model/Anzeigetexte.h"
+#include "model/Konstanten.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Device units of the printed page: the page layout (margins of 100 and 200 units, the lines
+// below the picture) was made for a printer of 600 dots per inch.
+constexpr int DruckerDpi = 600;
+
+QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, eltern);
+    Gestaltung::PlatziereText(label, x, y);
+    return label;
+}
+
+void SetzeText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h, bool rand) {
+    auto* tafel = new QFrame(eltern);
+    if (rand) {
+        tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tafel->setLineWidth(1);
+    }
+    Gestaltung::Platziere(tafel, x, y, b, h);
+    return tafel;
+}
+
+QPushButton* Knopf(QWidget* eltern, const QString& text, int x, int y, int b, int h) {
+    auto* knopf = new QPushButton(text, eltern);
+    Gestaltung::Platziere(knopf, x, y, b, h);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+QToolButton* Pfeilknopf(QWidget* eltern, bool hoch, int x, int y) {
+    auto* knopf = new QToolButton(eltern);
+    Gestaltung::Platziere(knopf, x, y, 85, 50);
+    knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    knopf->setIcon(Glyphen::PfeilIcon(hoch));
+    knopf->setIconSize(QSize(Glyphen::PfeilBreite, Glyphen::PfeilHoehe));
+    return knopf;
+}
+
+} // namespace
+
+TForm1::TForm1(const QLocale& gebietsschema, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      gebietsschema_(gebietsschema), modell_(std::make_unique<laser::TLaserModell>()),
+      ansicht_(std::make_unique<laser::TSchirmansicht>()) {
+    setWindowTitle(QStringLiteral("Zavuveduvi am Zarvoneltik"));
+    setFont(Gestaltung::Schrift(16, true));
+    modell_->Dezimaltrenner = gebietsschema_.decimalPoint().toStdString();
+    Baue();
+    resize(1016, 734);
+
+    // The other windows, in the order the program creates them.
+    Form3 = new TForm3(this);
+    Form5 = new TForm5(this);
+    Form2 = new TForm2(*modell_, this);
+    Form4 = new TForm4(this);
+    Form2->Uebernommen = [this] {
+        Neuaufbau();
+        StufeEinrichten();
+    };
+    modell_->Fortschritt = Form3;
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+    modell_->Fortschritt = nullptr;
+}
+
+void TForm1::Baue() {
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    Flaeche = new QWidget(this);
+    Flaeche->setFixedSize(1016, 734);
+    // A maximised window is larger than the design; the design area stays in the middle.
+    raster->addWidget(Flaeche, 0, 0, Qt::AlignCenter);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Frontalansicht des Schirms:"), Flaeche);
+    Gestaltung::Platziere(GroupBox1, 85, 16, 841, 377);
+    SchirmPaintBox = new TSchirmPaintBox(*ansicht_, GroupBox1);
+    SchirmPaintBox->move(10, 20);
+
+    StatusBar1 = new QFrame(GroupBox1);
+    Gestaltung::Platziere(StatusBar1, 10, 336, 822, 28);
+    StatusBar1->setAutoFillBackground(true);
+    QPalette creme = StatusBar1->palette();
+    creme.setColor(QPalette::Window, QColor(255, 251, 240));
+    StatusBar1->setPalette(creme);
+    StatusBar1->setFont(Gestaltung::Schrift(13, true));
+    const std::array<int, 5> breiten{172, 158, 195, 167, 140};
+    int x = 0;
+    for (std::size_t k = 0; k < StatusPanels.size(); ++k) {
+        auto* feld = new QLabel(StatusBar1);
+        feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        feld->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The last panel runs past the bar and is cut off there, as the panel widths add up
+        // to more than the bar's width.
+        Gestaltung::Platziere(feld, x, 0, breiten[k], 28);
+        x += breiten[k];
+        StatusPanels[k] = feld;
+    }
+
+    Panel2 = Tafel(Flaeche, 85, 402, 841, 122, true);
+    Label1 = Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
+    IntensitaetErniedrigenBitBtn = Pfeilknopf(Panel2, false, 25, 34);
+    IntensitaetErhoehenBitBtn = Pfeilknopf(Panel2, true, 137, 34);
+    Label2 = Text(Panel2, QStringLiteral(" verringern      erhöhen"), 16, 90);
+    Label5 = Text(Panel2, QString(), 362, 27);
+    Label6 = Text(Panel2, QString(), 362, 59);
+    Label7 = Text(Panel2, QString(), 362, 90);
+    Label9 = Text(Panel2, QStringLiteral("bzw."), 700, 27);
+    Label10 = Text(Panel2, QStringLiteral("bzw."), 700, 63);
+
+    Panel3 = Tafel(Flaeche, 85, 530, 292, 123, true);
+    Label3 = Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
+    VerstaerkungScrollBar = new QScrollBar(Qt::Horizontal, Panel3);
+    Gestaltung::Platziere(VerstaerkungScrollBar, 16, 48, 257, 25);
+    VerstaerkungScrollBar->setRange(laser::VerstaerkungMin, laser::VerstaerkungMax);
+    VerstaerkungScrollBar->setSingleStep(1);
+    VerstaerkungScrollBar->setPageStep(1);
+    BeibehaltenCheckBox = new QCheckBox(QStringLiteral("Verstärkung beibehalten"), Panel3);
+    BeibehaltenCheckBox->adjustSize();
+    BeibehaltenCheckBox->move(16, 88);
+
+    LaserSpeedButton = new QToolButton(Flaeche);
+    Gestaltung::Platziere(LaserSpeedButton, 394, 530, 231, 39);
+    LaserSpeedButton->setCheckable(true);
+    LaserSpeedButton->setText(QStringLiteral("Laser EIN"));
+    LaserSpeedButton->setIcon(Glyphen::LaserIcon());
+    LaserSpeedButton->setIconSize(QSize(Glyphen::LaserBreite, Glyphen::LaserHoehe));
+    LaserSpeedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Right-to-left puts the picture to the right of the text.
+    LaserSpeedButton->setLayoutDirection(Qt::RightToLeft);
+
+    EinfrierenButton = Knopf(Flaeche, QStringLiteral("Bild einfrieren"), 394, 581, 231, 33);
+    EinfrierenButton->setEnabled(false);
+    DruckenButton = Knopf(Flaeche, QStringLiteral("Schirm drucken"), 394, 620, 231, 33);
+    DruckenButton->setEnabled(false);
+
+    Panel1 = Tafel(Flaeche, 639, 530, 287, 39, false);
+    DichteCheckBox = new QCheckBox(QStringLiteral("  Verteilung einblenden"), Panel1);
+    DichteCheckBox->adjustSize();
+    DichteCheckBox->move(18, 11);
+
+    ParameterButton = Knopf(Flaeche, QStringLiteral("Parameter ändern"), 639, 581, 287, 33);
+    InfoButton = Knopf(Flaeche, QStringLiteral("Info"), 639, 620, 130, 33);
+    EndeButton = Knopf(Flaeche, QStringLiteral("ENDE"), 792, 620, 134, 33);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+
+    connect(LaserSpeedButton, &QToolButton::clicked, this, &TForm1::EinAusButtonClick);
+    connect(EinfrierenButton, &QPushButton::clicked, this, &TForm1::EinfrierenButtonClick);
+    connect(DruckenButton, &QPushButton::clicked, this, &TForm1::DruckenButtonClick);
+    connect(IntensitaetErhoehenBitBtn, &QToolButton::clicked, this,
+            &TForm1::IntensitaetErhoehenBitBtnClick);
+    connect(IntensitaetErniedrigenBitBtn, &QToolButton::clicked, this,
+            &TForm1::IntensitaetErniedrigenBitBtnClick);
+    // Positions set by the program go through SetzeSchieber, which silences this signal.
+    connect(VerstaerkungScrollBar, &QScrollBar::valueChanged, this,
+            &TForm1::VerstaerkungScrollBarChange);
+    connect(DichteCheckBox, &QCheckBox::toggled, this, &TForm1::DichteCheckBoxClick);
+    connect(ParameterButton, &QPushButton::clicked, this, &TForm1::ParameterButtonClick);
+    connect(InfoButton, &QPushButton::clicked, this, &TForm1::InfoButtonClick);
+    connect(EndeButton, &QPushButton::clicked, this, &TForm1::EndeButtonClick);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+int TForm1::PixelJeCmVonDpi(double dpi) {
+    if (!std::isfinite(dpi) || dpi <= 0.0 || dpi > 10000.0) dpi = 96.0;
+    return static_cast<int>(dpi / 2.54);
+}
+
+void TForm1::Starten(bool mitStartfenster, bool zeigen) {
+    if (mitStartfenster) Form4->exec();
+    laser::TVariablen& v = *modell_;
+    v.Spaltabstand = 60;
+    v.Spaltbreite = 8;
+    v.Schirmabstand = 250;
+    v.Wellenlaenge = 632;
+    v.Laserfarbe = {255, 0, 0};
+    v.PixelJeCm = 30;
+    v.Stufe = laser::StufeMax;
+    v.Verstaerkung = laser::VerstaerkungMin;
+    QScreen* bildschirm = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    v.PixelJeCmEinsZuEins =
+        PixelJeCmVonDpi(bildschirm != nullptr ? bildschirm->physicalDotsPerInchX() : 96.0);
+    Neuaufbau();
+    StufeEinrichten();
+    if (zeigen) showMaximized();
+}
+
+// --- Operations -----------------------------------------------------------------------------
+
+void TForm1::ZeigeParameter() {
+    const auto texte = laser::Parametertexte(*modell_);
+    for (std::size_t k = 0; k < StatusPanels.size(); ++k)
+        StatusPanels[k]->setText(QString::fromStdString(texte[k]));
+}
+
+void TForm1::ZeigeLeistung() {
+    SetzeText(Label5, QString::fromStdString(modell_->TextTeilchen()));
+    SetzeText(Label6, QString::fromStdString(modell_->TextWatt()));
+    SetzeText(Label7, QString::fromStdString(modell_->TextEnergie()));
+}
+
+void TForm1::SchirmAus() {
+    ansicht_->SchirmAus(*modell_, DichteCheckBox->isChecked());
+    SchirmPaintBox->update();
+}
+
+void TForm1::SetzeSchieber(int position) {
+    const QSignalBlocker stumm(VerstaerkungScrollBar);
+    VerstaerkungScrollBar->setValue(position);
+}
+
+void TForm1::BedienungFreigeben() {
+    const laser::TVariablen& v = *modell_;
+    IntensitaetErniedrigenBitBtn->setEnabled(v.Stufe != laser::StufeMin);
+    IntensitaetErhoehenBitBtn->setEnabled(v.Stufe != laser::StufeMax);
+    SetzeSchieber(v.Verstaerkung);
+    VerstaerkungScrollBar->setEnabled(modell_->Eintrag().Typ != 5);
+}
+
+void TForm1::BedienungSperren() {
+    IntensitaetErniedrigenBitBtn->setEnabled(false);
+    IntensitaetErhoehenBitBtn->setEnabled(false);
+    SetzeSchieber(modell_->Verstaerkung);
+    VerstaerkungScrollBar->setEnabled(false);
+}
+
+void TForm1::Neuaufbau() {
+    ZeigeParameter();
+    modell_->BerechneVerteilung();
+    ZeigeLeistung();
+    BedienungSperren();
+    modell_->BereiteVor();
+    SchirmAus();
+}
+
+void TForm1::StufeEinrichten() {
+    const std::optional<int> intervall = modell_->StufeEinrichten();
+    if (intervall && *intervall > 0) Timer1->setInterval(*intervall);
+}
+
+// --- Handlers -------------------------------------------------------------------------------
+
+void TForm1::EinAusButtonClick() {
+    if (eingefroren_) {
+        // The button is disabled while frozen; a stray click leaves everything as it is.
+        LaserSpeedButton->setChecked(laserAn_);
+        return;
+    }
+    if (!laserAn_) {
+        laserAn_ = true;
+        EinfrierenButton->setEnabled(true);
+        ParameterButton->setEnabled(false);
+        BedienungFreigeben();
+        Timer1->start();
+        LaserSpeedButton->setText(QStringLiteral("Laser AUS"));
+    } else {
+        Timer1->stop();
+        laserAn_ = false;
+        EinfrierenButton->setEnabled(false);
+        ParameterButton->setEnabled(true);
+        BedienungSperren();
+        SchirmAus();
+        LaserSpeedButton->setText(QStringLiteral("Laser EIN"));
+    }
+    LaserSpeedButton->setChecked(laserAn_);
+}
+
+void TForm1::EinfrierenButtonClick() {
+    if (!laserAn_) return;
+    if (!eingefroren_) {
+        Timer1->stop();
+        eingefroren_ = true;
+        EinfrierenButton->setText(QStringLiteral("weiter machen"));
+        DruckenButton->setEnabled(true);
+        LaserSpeedButton->setEnabled(false);
+        DichteCheckBox->setEnabled(false);
+        BedienungSperren();
+    } else {
+        eingefroren_ = false;
+        EinfrierenButton->setText(QStringLiteral("Bild einfrieren"));
+        DruckenButton->setEnabled(false);
+        LaserSpeedButton->setEnabled(true);
+        DichteCheckBox->setEnabled(true);
+        BedienungFreigeben();
+        Timer1->start();
+    }
+}
+
+void TForm1::IntensitaetErhoehenBitBtnClick() {
+    if (!laserAn_ || eingefroren_ || modell_->Stufe >= laser::StufeMax) return;
+    modell_->StufeErhoehen(BeibehaltenCheckBox->isChecked());
+    ZeigeLeistung();
+    StufeEinrichten();
+    BedienungFreigeben();
+}
+
+void TForm1::IntensitaetErniedrigenBitBtnClick() {
+    if (!laserAn_ || eingefroren_ || modell_->Stufe <= laser::StufeMin) return;
+    modell_->StufeVerringern(BeibehaltenCheckBox->isChecked());
+    ZeigeLeistung();
+    StufeEinrichten();
+    BedienungFreigeben();
+}
+
+void TForm1::VerstaerkungScrollBarChange(int position) {
+    if (position < laser::VerstaerkungMin || position > laser::VerstaerkungMax) return;
+    modell_->Verstaerkung = position;
+    StufeEinrichten();
+    BedienungFreigeben();
+}
+
+void TForm1::DichteCheckBoxClick() {
+    // While the laser runs the next tick shows the change.
+    if (!laserAn_) SchirmAus();
+}
+
+void TForm1::ParameterButtonClick() {
+    if (laserAn_) return;
+    Form2->exec();
+}
+
+void TForm1::InfoButtonClick() {
+    Form5->exec();
+}
+
+void TForm1::DruckenButtonClick() {
+    if (!eingefroren_) return;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setResolution(DruckerDpi);
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Drucke(drucker);
+}
+
+void TForm1::Drucke(QPrinter& drucker) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QPainter p;
+    const bool begonnen = p.begin(&drucker);
+    if (begonnen) {
+        laser::ZeichneDruckseite(p, QRect(0, 0, drucker.width(), drucker.height()), *modell_,
+                                 DichteCheckBox->isChecked());
+        p.end();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!begonnen)
+        QMessageBox::warning(this, QStringLiteral("Schirm drucken"),
+                             QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
+}
+
+void TForm1::EndeButtonClick() {
+    close();
+}
+
+void TForm1::Timer1Timer() {
+    if (!laserAn_ || eingefroren_) return;
+    ansicht_->Takt(*modell_, DichteCheckBox->isChecked());
+    SchirmPaintBox->update();
+}
+
+void TForm1::FormClose() {
+    Timer1->stop();
+    geschlossen_ = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+    // "ENDE", the window manager's close button or Alt+F4: all end the program the same way.
+    FormClose();
+    ereignis->accept();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// TForm1: the main window of laser_slit.
+//
+// Front view of the screen with its centimetre scale, the five parameters in a status bar,
+// the power that reaches the screen in three units, and the controls: laser on/off, intensity
+// down/up, amplification slider with "Verstärkung beibehalten", the distribution overlay,
+// freeze, print, parameters, info and "ENDE". A 100 ms timer advances the picture (Takt).
+//
+// Two flags make the state: the laser is on or off, the picture is frozen or not. The laser is
+// off exactly while the laser button reads "Laser EIN", the picture frozen exactly while the
+// freeze button reads "weiter machen".
+//
+// The window stays on top without system buttons, but a close request of the window manager
+// (or Alt+F4) ends the program the same clean way as "ENDE".
+
+#include "model/LaserModell.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TSchirmPaintBox;
+
+namespace laser {
+class TSchirmansicht;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The power texts use the decimal separator of `gebietsschema` (the user's locale).
+    explicit TForm1(const QLocale& gebietsschema = QLocale::system(), QWidget* eltern = nullptr);
+    ~TForm1() override;
+
+    // Program start: the start window modally (unless mitStartfenster is false, for tests),
+    // then the parameters take their start values, the distribution and the frames of level 11
+    // are prepared behind the progress window, and the window shows maximised (unless
+    // zeigen is false).
+    void Starten(bool mitStartfenster = true, bool zeigen = true);
+
+    // Pixels per centimetre of a monitor with `dpi` pixels per inch, truncated; an unusable
+    // value (not positive, not finite) counts as 96 dpi.
+    static int PixelJeCmVonDpi(double dpi);
+
+    // Printout of the frozen screen on an already set-up printer (the print dialog's part is
+    // done by DruckenButtonClick).
+    void Drucke(QPrinter& drucker);
+
+    laser::TLaserModell& Modell() { return *modell_; }
+    const laser::TSchirmansicht& Ansicht() const { return *ansicht_; }
+    bool LaserAn() const { return laserAn_; }
+    bool Eingefroren() const { return eingefroren_; }
+
+    // The design area of 1016 × 734 pixels in which all controls stand at their positions.
+    QWidget* Flaeche = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    TSchirmPaintBox* SchirmPaintBox = nullptr;
+    QFrame* StatusBar1 = nullptr;
+    std::array<QLabel*, 5> StatusPanels{};
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QToolButton* IntensitaetErniedrigenBitBtn = nullptr;
+    QToolButton* IntensitaetErhoehenBitBtn = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QScrollBar* VerstaerkungScrollBar = nullptr;
+    QCheckBox* BeibehaltenCheckBox = nullptr;
+    QToolButton* LaserSpeedButton = nullptr;
+    QPushButton* EinfrierenButton = nullptr;
+    QPushButton* DruckenButton = nullptr;
+    QFrame* Panel1 = nullptr;
+    QCheckBox* DichteCheckBox = nullptr;
+    QPushButton* ParameterButton = nullptr;
+    QPushButton* InfoButton = nullptr;
+    QPushButton* EndeButton = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+
+    // Operations shared with the parameter dialog and the printout.
+    void ZeigeParameter();
+    void ZeigeLeistung();
+    void SchirmAus();
+    void BedienungFreigeben();
+    void BedienungSperren();
+    void Neuaufbau();
+    void StufeEinrichten();
+
+    // Event handlers, public so that tests can drive the window like a user.
+    void EinAusButtonClick();
+    void EinfrierenButtonClick();
+    void DruckenButtonClick();
+    void IntensitaetErhoehenBitBtnClick();
+    void IntensitaetErniedrigenBitBtnClick();
+    void VerstaerkungScrollBarChange(int position);
+    void DichteCheckBoxClick();
+    void ParameterButtonClick();
+    void InfoButtonClick();
+    void EndeButtonClick();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Baue();
+    void SetzeSchieber(int position);
+    void FormClose();
+
+    QLocale gebietsschema_;
+    std::unique_ptr<laser::TLaserModell> modell_;
+    std::unique_ptr<laser::TSchirmansicht> ansicht_;
+    bool laserAn_ = false;
+    bool eingefroren_ = false;
+    bool geschlossen_ = false;
+};

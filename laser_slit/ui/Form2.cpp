@@ -1,0 +1,167 @@
+#include "Form2.h"
+
+#include "Gestaltung.h"
+#include "Skizze.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
+    auto* tafel = new QFrame(eltern);
+    tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    tafel->setLineWidth(1);
+    tafel->setAutoFillBackground(true);
+    Gestaltung::Platziere(tafel, x, y, b, h);
+    return tafel;
+}
+
+QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, eltern);
+    Gestaltung::PlatziereText(label, x, y);
+    return label;
+}
+
+QScrollBar* Schieber(QWidget* eltern, int x, int y, int b, int h, int min, int max, int gross) {
+    auto* schieber = new QScrollBar(Qt::Horizontal, eltern);
+    Gestaltung::Platziere(schieber, x, y, b, h);
+    schieber->setRange(min, max);
+    schieber->setSingleStep(1);
+    schieber->setPageStep(gross);
+    return schieber;
+}
+
+void SetzeText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), v_(variablen) {
+    setWindowTitle(QStringLiteral("Festlegung der Parameter:"));
+    setFixedSize(783, 541);
+    setModal(true);
+    setFont(Gestaltung::Schrift(11));
+
+    Image1 = new QLabel(this);
+    Gestaltung::Platziere(Image1, 15, 67, Skizze::Breite, Skizze::Hoehe);
+    Image1->setPixmap(QPixmap::fromImage(Skizze::Aufbau()));
+
+    QFrame* panel3 = Tafel(this, 39, 16, 134, 121);
+    Label8 = Text(panel3, QStringLiteral("Wellenlänge des Lichts:"), 8, 8);
+    RadioButton1 = new QRadioButton(panel3);
+    RadioButton2 = new QRadioButton(panel3);
+    RadioButton3 = new QRadioButton(panel3);
+    Gestaltung::Platziere(RadioButton1, 8, 27, 118, 24);
+    Gestaltung::Platziere(RadioButton2, 8, 58, 118, 24);
+    Gestaltung::Platziere(RadioButton3, 8, 91, 118, 24);
+
+    QFrame* panel1 = Tafel(this, 260, 49, 219, 55);
+    Label7 = Text(panel1, QStringLiteral("Abstand des Schirms:"), 18, 7);
+    Label5 = Text(panel1, QString(), 146, 7);
+    ScrollBar3 = Schieber(panel1, 11, 25, 190, 17, 200, 1000, 50);
+
+    QFrame* panel2 = Tafel(this, 387, 460, 198, 55);
+    Label1 = Text(panel2, QStringLiteral("Spaltabstand:"), 9, 7);
+    Label2 = Text(panel2, QString(), 93, 7);
+    ScrollBar2 = Schieber(panel2, 7, 26, 178, 17, 30, 80, 10);
+
+    QFrame* panel4 = Tafel(this, 59, 460, 194, 56);
+    Label4 = Text(panel4, QStringLiteral("Spaltbreite: "), 15, 7);
+    Label3 = Text(panel4, QString(), 91, 7);
+    ScrollBar1 = Schieber(panel4, 15, 26, 169, 17, 2, 10, 2);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Maßstab auf dem Schirm:"), this);
+    Gestaltung::Platziere(GroupBox2, 610, 224, 161, 101);
+    Label6 = Text(GroupBox2, QString(), 11, 20);
+    ScrollBar4 = Schieber(GroupBox2, 13, 41, 145, 17, 25, 75, 10);
+    Button1 = new QPushButton(QStringLiteral("Maßstab etwa 1:1 "), GroupBox2);
+    Gestaltung::Platziere(Button1, 24, 64, 113, 25);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    Gestaltung::Platziere(OK, 633, 385, 128, 31);
+    OK->setFont(Gestaltung::Schrift(13, true));
+    OK->setDefault(true);
+    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Gestaltung::Platziere(Abbrechen, 633, 431, 130, 31);
+    Abbrechen->setFont(Gestaltung::Schrift(13, true));
+
+    // ScrollBar34Change, ScrollBar2Change and ScrollBar1Change all rewrite the value labels.
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
+        connect(s, &QScrollBar::valueChanged, this, &TForm2::ZeigeWerte);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(OK, &QPushButton::clicked, this, &TForm2::OKClick);
+    connect(Abbrechen, &QPushButton::clicked, this, &TForm2::AbbrechenClick);
+}
+
+int TForm2::WellenlaengeVonAuswahl(bool knopf1, bool knopf2) {
+    if (knopf1) return 632;
+    if (knopf2) return 515;
+    return 442;
+}
+
+laser::TFarbe TForm2::FarbeVonWellenlaenge(int nanometer) {
+    if (nanometer == 632) return {255, 0, 0};
+    if (nanometer == 515) return {0, 255, 0};
+    return {0, 0, 255};
+}
+
+void TForm2::showEvent(QShowEvent* ereignis) {
+    FormShow();
+    Gestaltung::ZentriereAufDesktop(this);
+    QDialog::showEvent(ereignis);
+}
+
+void TForm2::FormShow() {
+    // The scroll bars clamp values outside their ranges.
+    ScrollBar2->setValue(v_.Spaltabstand);
+    ScrollBar1->setValue(v_.Spaltbreite);
+    ScrollBar3->setValue(v_.Schirmabstand);
+    ScrollBar4->setValue(v_.PixelJeCm);
+    RadioButton1->setText(QStringLiteral("632 nm"));
+    RadioButton2->setText(QStringLiteral("515 nm"));
+    RadioButton3->setText(QStringLiteral("442 nm"));
+    if (v_.Wellenlaenge == 632)
+        RadioButton1->setChecked(true);
+    else if (v_.Wellenlaenge == 515)
+        RadioButton2->setChecked(true);
+    else
+        RadioButton3->setChecked(true);
+    ZeigeWerte();
+}
+
+void TForm2::ZeigeWerte() {
+    SetzeText(Label2, QString::number(ScrollBar2->value()) + QStringLiteral(" µm"));
+    SetzeText(Label3, QString::number(ScrollBar1->value()) + QStringLiteral(" µm"));
+    SetzeText(Label5, QString::number(ScrollBar3->value()) + QStringLiteral(" cm"));
+    SetzeText(Label6, QString::number(ScrollBar4->value()) + QStringLiteral(" Pixel pro cm"));
+}
+
+void TForm2::Button1Click() {
+    ScrollBar4->setValue(v_.PixelJeCmEinsZuEins);
+    ZeigeWerte();
+}
+
+void TForm2::OKClick() {
+    v_.Stufe = 17;
+    v_.Verstaerkung = 1;
+    v_.Spaltabstand = ScrollBar2->value();
+    v_.Spaltbreite = ScrollBar1->value();
+    v_.Schirmabstand = ScrollBar3->value();
+    v_.Wellenlaenge = WellenlaengeVonAuswahl(RadioButton1->isChecked(), RadioButton2->isChecked());
+    v_.Laserfarbe = FarbeVonWellenlaenge(v_.Wellenlaenge);
+    v_.PixelJeCm = ScrollBar4->value();
+    if (Uebernommen) Uebernommen();
+    accept();
+}
+
+void TForm2::AbbrechenClick() {
+    reject();
+}

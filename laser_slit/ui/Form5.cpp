@@ -1,0 +1,121 @@
+#include "Form5.h"
+
+#include "Bilder.h"
+#include "Form4.h"
+#include "Gestaltung.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* Text(QWidget* eltern, const QString& text, int pixel, int x, int y) {
+    auto* label = new QLabel(text, eltern);
+    label->setFont(Gestaltung::Schrift(pixel, true));
+    Gestaltung::PlatziereText(label, x, y);
+    return label;
+}
+
+} // namespace
+
+QString TForm5::Beschreibung() {
+    return QStringLiteral(
+        "Dieses Programm veranschaulicht die statistische Deutung der Quantentheorie. Am "
+        "Beispiel des Doppelspalts, der mit einem Laser beleuchtet wird, zeigt es den "
+        "Wellen- und den Teilchencharakter der Photonen.\n"
+        "\n"
+        "Im oberen Teil des Fensters sieht man die Frontalansicht des schwarzen Schirms, der "
+        "hinter dem Doppelspalt steht. Die Skala darunter ist in Zentimetern geteilt. Mit dem "
+        "Schalter \"Laser EIN\" wird der Laser eingeschaltet.\n"
+        "\n"
+        "Bei voller Leistung erscheint auf dem Schirm das typische Interferenzmuster aus hellen "
+        "und dunklen Streifen. Es zeigt den Wellencharakter des Lichts.\n"
+        "\n"
+        "Mit dem Knopf \"verringern\" wird die Intensität des Lichts gesenkt, bei jedem Druck "
+        "um eine oder mehrere Zehnerpotenzen, bis schließlich nur noch ein Teilchen pro "
+        "Sekunde auf den Schirm trifft. Mit \"erhöhen\" geht es wieder zurück bis zur vollen "
+        "Leistung von einem Watt. Die Leistung wird in Teilchen pro Sekunde, in Watt und in "
+        "Elektronenvolt pro Sekunde angezeigt.\n"
+        "\n"
+        "Bei geringer Intensität bleibt der Schirm zunächst dunkel. Mit dem Schieberegler "
+        "\"Restlichtverstärkung\" werden die einzelnen Photonen sichtbar gemacht. Je geringer "
+        "die Intensität ist, desto stärker verstärkt dabei jede Stellung des Reglers.\n"
+        "\n"
+        "Ist \"Verstärkung beibehalten\" angekreuzt, so behält der Regler seine Stellung, wenn "
+        "die Intensität geändert wird. Sonst wird er beim Verringern auf die kleinste und beim "
+        "Erhöhen auf die größte Verstärkung gestellt.\n"
+        "\n"
+        "Verringert man die Intensität Schritt für Schritt, so verwandelt sich das Bild: Aus "
+        "dem Interferenzmuster werden einzelne, lokalisierbare Teilchen. Jedes Photon leuchtet "
+        "an der Stelle, an der es auftrifft, etwa eine Sekunde lang auf und verlöscht dann.\n"
+        "\n"
+        "Wo genau das nächste Photon auftrifft, lässt sich nicht vorhersagen. Am "
+        "wahrscheinlichsten treffen die Photonen dort auf, wo das Interferenzmuster am hellsten "
+        "ist; wo es dunkel bleibt, trifft so gut wie nie ein Photon auf.\n"
+        "\n"
+        "Mit \"Verteilung einblenden\" wird die Wahrscheinlichkeitsverteilung als gelbe Kurve "
+        "über das Bild gelegt. Die Kurve ist stets so skaliert, dass ihr Hauptmaximum die "
+        "ganze Höhe des Schirms ausfüllt.\n"
+        "\n"
+        "Mit \"Bild einfrieren\" wird das aktuelle Bild des Schirms festgehalten. Danach kann "
+        "es mit \"Schirm drucken\" zusammen mit der Skala, den Parametern und der Leistung "
+        "ausgedruckt werden. \"weiter machen\" setzt den Versuch fort.\n"
+        "\n"
+        "Mit \"Parameter ändern\" lassen sich Spaltabstand, Spaltbreite, Abstand des Schirms, "
+        "Wellenlänge des Lichts und der Maßstab auf dem Schirm einstellen. Das ist nur bei "
+        "ausgeschaltetem Laser möglich. Die Skizze im Parameterfenster zeigt, was die "
+        "einzelnen Parameter im Versuchsaufbau bedeuten.");
+}
+
+TForm5::TForm5(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(844, 465);
+    setModal(true);
+
+    Label1 = Text(this, QStringLiteral("Zavuveduvi am"), 24, 24, 24);
+    Label7 = Text(this, QStringLiteral("Zarvoneltik"), 24, 24, 59);
+    Label2 = Text(this, QStringLiteral("Eine Simulation zur"), 16, 24, 120);
+    Label3 = Text(this, QStringLiteral("statistischen Deutung"), 16, 24, 152);
+    Label4 = Text(this, QStringLiteral("der Quantentheorie"), 16, 24, 184);
+    Label5 = Text(this, QString(), 19, 24, 214);
+    QPalette pal = Label5->palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    Label5->setPalette(pal);
+
+    Image1 = new QLabel(this);
+    Gestaltung::Platziere(Image1, 24, 254, 230, 140);
+    Image1->setPixmap(QPixmap::fromImage(Bilder::InfoBild(QSize(230, 140))));
+
+    Memo1 = new QPlainTextEdit(this);
+    Gestaltung::Platziere(Memo1, 288, 24, 537, 370);
+    Memo1->setFont(Gestaltung::Schrift(13, true));
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setPlainText(Beschreibung());
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Gestaltung::Platziere(Button1, 600, 410, 177, 40);
+    Button1->setFont(Gestaltung::Schrift(13, true));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+}
+
+void TForm5::showEvent(QShowEvent* ereignis) {
+    FormShow();
+    Gestaltung::ZentriereAufDesktop(this);
+    QDialog::showEvent(ereignis);
+}
+
+void TForm5::FormShow() {
+    Label5->setText(QString::fromLatin1(VersionText));
+    Label5->adjustSize();
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TForm5::Button1Click() {
+    accept();
+}

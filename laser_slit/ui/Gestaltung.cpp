@@ -1,0 +1,37 @@
+#include "Gestaltung.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+namespace Gestaltung {
+
+QFont Schrift(int pixel, bool fett, bool kursiv) {
+    QFont f(QString::fromLatin1(SerifenlosFamilie));
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    f.setItalic(kursiv);
+    return f;
+}
+
+void Platziere(QWidget* w, int x, int y, int breite, int hoehe) {
+    w->setGeometry(x, y, breite, hoehe);
+}
+
+void PlatziereText(QLabel* label, int x, int y) {
+    label->adjustSize();
+    label->move(x, y);
+}
+
+void ZentriereAufDesktop(QWidget* fenster) {
+    QScreen* bildschirm = fenster->screen();
+    if (bildschirm == nullptr) bildschirm = QGuiApplication::primaryScreen();
+    if (bildschirm == nullptr) return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QSize groesse = fenster->size();
+    fenster->move(frei.x() + (frei.width() - groesse.width()) / 2,
+                  frei.y() + (frei.height() - groesse.height()) / 2);
+}
+
+} // namespace Gestaltung

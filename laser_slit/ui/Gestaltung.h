@@ -1,0 +1,31 @@
+#pragma once
+// Small layout helpers shared by the windows of laser_slit.
+//
+// The windows are laid out in absolute pixel positions, as they were designed, so every
+// control is placed with its designed position and size. The designed fonts (Verdana,
+// Tahoma) are replaced by DejaVu Sans, which has about the same widths and is always present.
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace Gestaltung {
+
+// Family that stands in for Verdana and Tahoma.
+inline constexpr const char* SerifenlosFamilie = "DejaVu Sans";
+
+// Font of the given pixel size (not points: the designed sizes are pixels).
+QFont Schrift(int pixel, bool fett = false, bool kursiv = false);
+
+// Places a widget at (x, y) with size w × h inside its parent.
+void Platziere(QWidget* w, int x, int y, int breite, int hoehe);
+
+// Places a label at (x, y) with the size of its text (the labels auto-size).
+void PlatziereText(QLabel* label, int x, int y);
+
+// Moves a top-level window so that it stands in the middle of the desktop it is on.
+void ZentriereAufDesktop(QWidget* fenster);
+
+} // namespace Gestaltung

@@ -1,0 +1,28 @@
+#pragma once
+// Button pictures of the main window, drawn by our own code.
+//
+// The laser button has four states: off, pressed, on (latched) and disabled; the two
+// intensity buttons an enabled and a disabled picture each.
+
+#include <QIcon>
+#include <QImage>
+
+namespace Glyphen {
+
+enum class LaserZustand { Aus, Gedrueckt, Ein, Gesperrt };
+
+// Size of the laser glyph and of the intensity glyphs in pixels.
+inline constexpr int LaserBreite = 56;
+inline constexpr int LaserHoehe = 24;
+inline constexpr int PfeilBreite = 40;
+inline constexpr int PfeilHoehe = 30;
+
+QImage Laser(LaserZustand zustand);
+// Arrow down (erniedrigen) or up (erhoehen); gesperrt gives the grey disabled picture.
+QImage Pfeil(bool hoch, bool gesperrt);
+
+// Icons that hold all pictures of a button for Qt's icon modes and states.
+QIcon LaserIcon();
+QIcon PfeilIcon(bool hoch);
+
+} // namespace Glyphen

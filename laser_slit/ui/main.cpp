@@ -1,0 +1,15 @@
+// laser_slit: front view of a screen behind a double slit lit by a laser, from one watt down
+// to single photons.
+
+#include "Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
+    TForm1 form1;
+    form1.Starten();
+    return QApplication::exec();
+}
