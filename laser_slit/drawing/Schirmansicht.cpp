@@ -1,0 +1,58 @@
+#include "drawing/Schirmansicht.h"
+
+#include "drawing/BildQt.h"
+#include "drawing/Skala.h"
+
+#include <cstring>
+
+namespace laser {
+
+TSchirmansicht::TSchirmansicht() : bild_(Breite, Hoehe, QImage::Format_RGB32) {
+    ZeichneRahmen();
+}
+
+void TSchirmansicht::ZeichneRahmen() {
+    QPainter p(&bild_);
+    laser::ZeichneRahmen(p, Breite, Hoehe, QColor(51, 51, 51));
+}
+
+void TSchirmansicht::ZeichneSkala(int pixelJeCm) {
+    QPainter p(&bild_);
+    laser::ZeichneSkala(p, pixelJeCm, Qt::white);
+}
+
+void TSchirmansicht::ZeigeSchirmbild(const TBild& schirmbild) {
+    // One row copy per screen row: both pictures are 32-bit RGB.
+    const std::uint32_t* quelle = schirmbild.Daten();
+    for (int y = 0; y < TBild::Hoehe; ++y) {
+        auto* ziel = reinterpret_cast<std::uint32_t*>(bild_.scanLine(SchirmY + y)) + SchirmX;
+        std::memcpy(ziel, quelle + std::size_t(y) * TBild::Breite, TBild::BytesJeZeile);
+    }
+}
+
+void TSchirmansicht::Takt(TLaserModell& modell, bool dichte) {
+    modell.Takt();
+    // Applied to the fresh picture of every tick, so the curve never accumulates.
+    if (dichte) modell.KurveEinblenden();
+    ZeigeSchirmbild(modell.Schirmbild);
+}
+
+void TSchirmansicht::SchirmAus(TLaserModell& modell, bool dichte) {
+    ZeichneRahmen();
+    ZeichneSkala(modell.PixelJeCm);
+    modell.Schirmbild.Schwarz();
+    if (dichte) modell.KurveEinblenden();
+    ZeigeSchirmbild(modell.Schirmbild);
+}
+
+void TSchirmansicht::Neuzeichnen(TLaserModell& modell, bool laserAn, bool dichte) {
+    ZeichneRahmen();
+    ZeichneSkala(modell.PixelJeCm);
+    if (!laserAn) {
+        modell.Schirmbild.Schwarz();
+        if (dichte) modell.KurveEinblenden();
+    }
+    ZeigeSchirmbild(modell.Schirmbild);
+}
+
+} // namespace laser

@@ -1,0 +1,84 @@
+#include "drawing/Skala.h"
+
+#include <QFontMetrics>
+#include <QPen>
+
+namespace laser {
+
+namespace {
+
+constexpr int Halb = 400;    // column indices -400..400
+constexpr int Versatz = 410; // paint-box column of index 0
+constexpr int StrichOben = 249;
+constexpr int StrichUnten = 257;
+constexpr int ZahlOben = 262;
+
+// Text with its top-left corner at (x, y), as the canvas TextOut places it.
+void TextOben(QPainter& p, int x, int y, const QString& text) {
+    p.drawText(x, y + QFontMetrics(p.font(), p.device()).ascent(), text);
+}
+
+} // namespace
+
+QFont SkalenSchrift() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    return f;
+}
+
+void ZeichneRahmen(QPainter& p, int breite, int hoehe, const QColor& fuellung) {
+    // Rectangle (1, 1) - (breite, hoehe) with a pen of width 2 centred on its border: the frame
+    // covers the two outermost pixel rows and columns, the inside is filled.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(0, 0, breite, hoehe, fuellung);
+    p.fillRect(0, 0, breite, 2, Qt::black);
+    p.fillRect(0, hoehe - 2, breite, 2, Qt::black);
+    p.fillRect(0, 0, 2, hoehe, Qt::black);
+    p.fillRect(breite - 2, 0, 2, hoehe, Qt::black);
+    p.restore();
+}
+
+bool SkalaHatStrich(int c, int pixelJeCm) {
+    const int p = pixelJeCm;
+    if (p <= 0) return false;
+    if (p <= 30) return c % (4 * p) == 0;
+    if (p <= 60) return c % p == 0;
+    return (2 * c) % p == 0;
+}
+
+bool SkalaHatZahl(int c, int pixelJeCm) {
+    const int p = pixelJeCm;
+    if (p <= 0) return false;
+    if (p <= 60) return SkalaHatStrich(c, p);
+    return c % p == 0;
+}
+
+int SkalaVersatz(int n, int pixelJeCm) {
+    if (n < -9) return pixelJeCm <= 30 ? 7 : 9;
+    if (n < 0) return 5;
+    if (n < 10) return 2;
+    return 5;
+}
+
+void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QPen(farbe, 1));
+    p.setFont(SkalenSchrift());
+    for (int c = -Halb; c <= Halb; ++c) {
+        if (!SkalaHatStrich(c, pixelJeCm)) continue;
+        const int x = c + Versatz;
+        // The canvas LineTo leaves out the end point: rows 249..256.
+        p.drawLine(x, StrichOben, x, StrichUnten - 1);
+        if (SkalaHatZahl(c, pixelJeCm)) {
+            const int n = c / pixelJeCm; // truncating, like div
+            TextOben(p, x - SkalaVersatz(n, pixelJeCm), ZahlOben, QString::number(n));
+        }
+    }
+    TextOben(p, 784, 278, QStringLiteral("[cm]"));
+    p.restore();
+}
+
+} // namespace laser

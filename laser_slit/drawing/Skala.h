@@ -1,0 +1,33 @@
+#pragma once
+// Frame and centimetre scale of the screen area (the 821 x 310 picture around the 801 x 230
+// screen), shared by the window and the printout.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+namespace laser {
+
+// Font of the scale numbers (the screen area's font: Tahoma 11 px -> DejaVu Sans 11 px).
+QFont SkalenSchrift();
+
+// Black frame of pen width 2 around the rectangle (1, 1) - (breite, hoehe), filled with
+// `fuellung` (dark grey (51, 51, 51) on the window, grey (128, 128, 128) on the printout).
+void ZeichneRahmen(QPainter& p, int breite, int hoehe, const QColor& fuellung);
+
+// The centimetre scale for `pixelJeCm` in `farbe`. Column index c = -400..400 lies at x = c + 410.
+//   p <= 30:      tick every 4 cm (c mod 4p = 0), each numbered;
+//   30 < p <= 60: tick every cm (c mod p = 0), each numbered;
+//   p > 60:       tick every half cm (2c mod p = 0), numbered at whole cm only.
+// Ticks run from (x, 249) to (x, 257); the number n = c div p has its left edge at (x - s, 262)
+// with s = 7 (p <= 30) or 9 for n < -9, 5 for -9 <= n < 0, 2 for 0 <= n < 10, 5 for n >= 10.
+// "[cm]" stands at (784, 278). Positions are text tops, as on the original canvas.
+void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe);
+
+// Which columns carry a tick / a number; exposed for tests and the printout.
+bool SkalaHatStrich(int c, int pixelJeCm);
+bool SkalaHatZahl(int c, int pixelJeCm);
+// Left shift s of the number n.
+int SkalaVersatz(int n, int pixelJeCm);
+
+} // namespace laser

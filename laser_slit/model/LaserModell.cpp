@@ -1,0 +1,371 @@
+#include "model/LaserModell.h"
+
+#include "model/Anzeigetexte.h"
+#include "model/Konstanten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace laser {
+
+namespace {
+
+// Line from (x0, y0) to (x1, y1) without its end point, as the pen of a canvas draws LineTo;
+// the next segment starts there. Clipped to the picture.
+void Linie(TBild& bild, int x0, int y0, int x1, int y1, TFarbe farbe) {
+    const int dx = std::abs(x1 - x0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0);
+    const int sy = y0 < y1 ? 1 : -1;
+    int fehler = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        bild.SetzePixel(x0, y0, farbe);
+        const int doppelt = 2 * fehler;
+        if (doppelt >= dy) {
+            fehler += dy;
+            x0 += sx;
+        }
+        if (doppelt <= dx) {
+            fehler += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// Parameters outside the ranges of the parameter dialog would divide by zero (slit width,
+// scale, wavelength) or leave the screen; they are pulled into range.
+void Begrenzen(TVariablen& v) {
+    v.Spaltabstand = std::clamp(v.Spaltabstand, 30, 80);
+    v.Spaltbreite = std::clamp(v.Spaltbreite, 2, 10);
+    v.Schirmabstand = std::clamp(v.Schirmabstand, 200, 1000);
+    v.Wellenlaenge = std::clamp(v.Wellenlaenge, 300, 800);
+    v.PixelJeCm = std::clamp(v.PixelJeCm, 25, 75);
+}
+
+// Number of pixels handled per block when the ring is combined: the block of Summenbild and
+// Schirmbild stays in the first-level cache while every ring buffer is ORed into it.
+constexpr int Blockgroesse = 2048;
+
+} // namespace
+
+TLaserModell::TLaserModell() {
+    kurvenpixel_.reserve(4 * SchirmBreite);
+    BerechneVerteilung();
+}
+
+const TIntDef& TLaserModell::Eintrag() const {
+    return Intensitaeten[std::size_t(std::clamp(Stufe, StufeMin, StufeMax))];
+}
+
+void TLaserModell::BerechneVerteilung() {
+    Begrenzen(*this);
+    const double L = Schirmabstand / 100.0;   // m
+    const double lambda = Wellenlaenge / 1e9; // m
+    const double k = std::numbers::pi / (lambda * L);
+    const double d = Spaltabstand / 1e6; // m
+    const double b = Spaltbreite / 1e6;  // m
+
+    // Relative intensity I(i) of column i, I(0) = 1 without dividing by zero.
+    auto intensitaet = [&](int i) {
+        if (i == 0) return 1.0;
+        const double x = i / (100.0 * PixelJeCm); // m on the screen
+        const double u = k * x;
+        const double a = std::cos(u * d) * std::sin(u * b) / (u * b);
+        return a * a;
+    };
+
+    double summe = 0;
+    for (int i = -Halbbreite; i <= Halbbreite; ++i)
+        summe += intensitaet(i);
+    Norm = 1 / summe;
+    for (int i = -Halbbreite; i <= Halbbreite; ++i)
+        Verteilung[std::size_t(i + Halbbreite)] = intensitaet(i) * Norm;
+
+    // Sampling table: column i appears trunc(Verteilung * 100000) times, so a uniform index
+    // into the table picks i with probability proportional to its intensity.
+    Trefferliste.clear();
+    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
+        const int anzahl = static_cast<int>(VerteilungBei(i) * 100000);
+        Trefferliste.insert(Trefferliste.end(), std::size_t(anzahl), i);
+    }
+    Listenlaenge = static_cast<int>(Trefferliste.size());
+
+    ZeichneKurvenbild();
+}
+
+void TLaserModell::ZeichneKurvenbild() {
+    // h(i) = trunc(230 I(i)); the main maximum (h = 230) lies at row -1, just above the top
+    // edge, so the curve always fills the height of the screen.
+    auto zeile = [&](int i) {
+        return SchirmHoehe - 1 - static_cast<int>(VerteilungBei(i) * SchirmHoehe / Norm);
+    };
+    Kurvenbild.Schwarz();
+    int x = 0;
+    int y = zeile(-Halbbreite);
+    Kurvenbild.SetzePixel(x, y, Gelb);
+    for (int i = -Halbbreite + 1; i <= Halbbreite; ++i) {
+        const int xn = i + Halbbreite;
+        const int yn = zeile(i);
+        Linie(Kurvenbild, x, y, xn, yn, Gelb);
+        x = xn;
+        y = yn;
+    }
+    kurvenpixel_.clear();
+    const std::uint32_t schwarz = TBild::Pixelwert(Schwarz);
+    const std::uint32_t* p = Kurvenbild.Daten();
+    for (int k = 0; k < TBild::Pixelzahl; ++k)
+        if (p[k] != schwarz) kurvenpixel_.push_back(k);
+}
+
+TFarbe TLaserModell::SkaliereFarbe(TFarbe farbe, double f) {
+    return TFarbe{static_cast<int>(farbe.r * f), static_cast<int>(farbe.g * f),
+                  static_cast<int>(farbe.b * f)};
+}
+
+void TLaserModell::ZeichneFarbbild(double f) {
+    // 1.15 lets the brightest fringes saturate.
+    std::uint32_t* p = Farbbild.Daten();
+    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
+        const double t = std::min(1.0, 1.15 * f * RelativeIntensitaet(i));
+        p[i + Halbbreite] = TBild::Pixelwert(SkaliereFarbe(Laserfarbe, t));
+    }
+    for (int y = 1; y < SchirmHoehe; ++y)
+        std::copy(p, p + SchirmBreite, p + std::size_t(y) * SchirmBreite);
+}
+
+void TLaserModell::ZeichneRauschbild() {
+    const TIntDef& e = Eintrag();
+    Rauschbild.Kopieren(Farbbild);
+    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
+        const int x = i + Halbbreite;
+        const TFarbe c = TBild::FarbeVon(Farbbild.Wert(x, 10));
+        if (c.r <= e.Schwelle && c.g <= e.Schwelle && c.b <= e.Schwelle) continue;
+        // A pixel is darkened with probability p = P * Basis^(-Faktor * Verteilung[i]): often
+        // where photons are rare, seldom in the bright fringes.
+        const double p =
+            e.Trefferwahrscheinlichkeit * std::pow(e.Basis, -e.Faktor * VerteilungBei(i));
+        const std::uint32_t dunkel = TBild::Pixelwert(SkaliereFarbe(c, e.Abdunklung));
+        for (int y = 0; y < SchirmHoehe; ++y)
+            if (Zufall.Reell() <= p) Rauschbild.Wert(x, y) = dunkel;
+    }
+}
+
+void TLaserModell::ZeichnePhotonen(TBild& puffer) {
+    if (Listenlaenge <= 0) return;
+    const int form = Fleckform;
+    const std::uint32_t wert = TBild::Pixelwert(Fleckfarbe);
+    for (int n = 0; n < ProSchub; ++n) {
+        const int i = Trefferliste[std::size_t(Zufall.Ganzzahl(Listenlaenge))];
+        const int x = i + Halbbreite;
+        const int y = Zufall.Ganzzahl(SchirmHoehe);
+        if (form == 1) {
+            puffer.Wert(x, y) = wert;
+        } else if (form == 2) {
+            puffer.Rechteck(x, y, x + 2, y + 2, Fleckfarbe);
+        } else if (form >= 5 && form <= 15 && form % 2 == 1) {
+            const int r = (form - 1) / 2;
+            puffer.Ellipse(x - r, y - r, x + r, y + r, Fleckfarbe);
+        }
+    }
+}
+
+void TLaserModell::ZeichneGedimmt(TBild& puffer) {
+    if (Listenlaenge <= 0) return;
+    const TIntDef& e = Eintrag();
+    const int v = std::clamp(Verstaerkung, 2, VerstaerkungMax);
+    // Brightness of a hit in column i: t = min(1, Verteilung[i] m + a), a constant part a and a
+    // part proportional to the local intensity that grows with the level.
+    const double a = (1 - e.Gewicht) * e.Grundhelligkeit[std::size_t(v)];
+    const double m = e.Gewicht * e.Anteil[std::size_t(v)] * 1.15 / Norm;
+    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
+        const double t = std::min(1.0, VerteilungBei(i) * m + a);
+        spaltenwert_[std::size_t(i + Halbbreite)] = TBild::Pixelwert(SkaliereFarbe(Laserfarbe, t));
+    }
+    const int* liste = Trefferliste.data();
+    std::uint32_t* p = puffer.Daten();
+    for (int n = 0; n < ProSchub; ++n) {
+        const int x = liste[Zufall.Ganzzahl(Listenlaenge)] + Halbbreite;
+        const int y = Zufall.Ganzzahl(SchirmHoehe);
+        p[std::size_t(y) * SchirmBreite + std::size_t(x)] = spaltenwert_[std::size_t(x)];
+    }
+}
+
+std::optional<int> TLaserModell::StufeEinrichten() {
+    Stufe = std::clamp(Stufe, StufeMin, StufeMax);
+    Verstaerkung = std::clamp(Verstaerkung, VerstaerkungMin, VerstaerkungMax);
+    if (ZufallVonUhr) Zufall.SaeenVonUhr();
+    const TIntDef& e = Eintrag();
+    const std::size_t v = std::size_t(Verstaerkung);
+    switch (e.Typ) {
+    case 1: {
+        if (Verstaerkung == 1) return std::nullopt;
+        Ringindex = 0;
+        Taktzaehler = 0;
+        ProSchub = e.ProSchub;
+        TakteJeSchub = e.TakteJeSchub;
+        Ringlaenge = std::clamp(e.Bildzahl[v], 1, RingGroesse);
+        Fleckform = e.Fleckform[v];
+        Fleckfarbe = SkaliereFarbe(Laserfarbe, e.Helligkeit[v]);
+        // Pre-fill the ring as if it had been running: a batch in every TakteJeSchub-th buffer.
+        int c = 0;
+        for (int k = 0; k < Ringlaenge; ++k) {
+            Ring[std::size_t(k)].Schwarz();
+            if (++c == TakteJeSchub) {
+                ZeichnePhotonen(Ring[std::size_t(k)]);
+                c = 0;
+            }
+        }
+        return e.Intervall;
+    }
+    case 2: {
+        if (Verstaerkung == 1) return std::nullopt;
+        Ringindex = 0;
+        ProSchub = e.ProSchub;
+        Ringlaenge = std::clamp(e.Bildzahl[v], 1, RingGroesse);
+        // Level 11 draws 20800 hits per frame; its ring comes from the precomputed frames.
+        const bool vorrat = Stufe == 11 && Ringlaenge <= VorratSpalten;
+        for (int k = 0; k < Ringlaenge; ++k) {
+            if (vorrat) {
+                Ring[std::size_t(k)].Kopieren(Vorrat[v - 2][std::size_t(k)]);
+            } else {
+                Ring[std::size_t(k)].Schwarz();
+                ZeichneGedimmt(Ring[std::size_t(k)]);
+            }
+        }
+        return e.Intervall;
+    }
+    case 3:
+        if (Verstaerkung == 1) return std::nullopt;
+        ZeichneFarbbild(e.Helligkeit[v]);
+        ZeichneRauschbild();
+        return e.Intervall;
+    case 4:
+        ZeichneFarbbild(e.Helligkeit[v]);
+        return 100;
+    default:
+        ZeichneFarbbild(1);
+        return 100;
+    }
+}
+
+void TLaserModell::Takt() {
+    const TIntDef& e = Eintrag();
+    const bool sichtbar = Verstaerkung > 1;
+    switch (e.Typ) {
+    case 1:
+    case 2: {
+        if (!sichtbar || Ringlaenge < 1 || Ringlaenge > RingGroesse) {
+            Schirmbild.Schwarz();
+            return;
+        }
+        if (Ringindex < 0 || Ringindex >= Ringlaenge) Ringindex = 0;
+        TBild& neu = Ring[std::size_t(Ringindex)];
+        neu.Schwarz();
+        if (e.Typ == 1) {
+            if (++Taktzaehler >= TakteJeSchub) {
+                ZeichnePhotonen(neu);
+                Taktzaehler = 0;
+            }
+        } else {
+            ZeichneGedimmt(neu);
+        }
+        Ringindex = (Ringindex + 1) % Ringlaenge;
+
+        // Summenbild = Ring[0] | ... | Ring[Ringlaenge - 1], then copied into Schirmbild; done
+        // block by block so that each ring buffer is read once.
+        std::array<const std::uint32_t*, RingGroesse> ringe{};
+        for (int k = 0; k < Ringlaenge; ++k)
+            ringe[std::size_t(k)] = Ring[std::size_t(k)].Daten();
+        std::uint32_t* __restrict summe = Summenbild.Daten();
+        std::uint32_t* __restrict schirm = Schirmbild.Daten();
+        for (int anfang = 0; anfang < TBild::Pixelzahl; anfang += Blockgroesse) {
+            const int ende = std::min(anfang + Blockgroesse, TBild::Pixelzahl);
+            const std::uint32_t* __restrict r0 = ringe[0];
+            for (int k = anfang; k < ende; ++k)
+                summe[k] = r0[k];
+            for (int j = 1; j < Ringlaenge; ++j) {
+                const std::uint32_t* __restrict r = ringe[std::size_t(j)];
+                for (int k = anfang; k < ende; ++k)
+                    summe[k] |= r[k];
+            }
+            std::copy(summe + anfang, summe + ende, schirm + anfang);
+        }
+        return;
+    }
+    case 3:
+        if (!sichtbar) {
+            Schirmbild.Schwarz();
+            return;
+        }
+        ZeichneRauschbild();
+        Schirmbild.Kopieren(Rauschbild);
+        return;
+    default:
+        Schirmbild.Kopieren(Farbbild);
+        return;
+    }
+}
+
+void TLaserModell::KurveEinblenden() {
+    const std::uint32_t* kurve = Kurvenbild.Daten();
+    std::uint32_t* schirm = Schirmbild.Daten();
+    for (const int k : kurvenpixel_)
+        schirm[k] |= kurve[k];
+}
+
+void TLaserModell::BereiteVor() {
+    if (Fortschritt) Fortschritt->Zeigen(2);
+    const int alteStufe = Stufe;
+    const int alteVerstaerkung = Verstaerkung;
+    const int alterProSchub = ProSchub;
+    Stufe = 11;
+    const TIntDef& e = Intensitaeten[11];
+    ProSchub = e.ProSchub;
+    for (int v = 2; v <= VerstaerkungMax; ++v) {
+        Verstaerkung = v;
+        const int bilder = std::min(e.Bildzahl[std::size_t(v)], VorratSpalten);
+        for (int k = 0; k < bilder; ++k) {
+            TBild& bild = Vorrat[std::size_t(v - 2)][std::size_t(k)];
+            bild.Schwarz();
+            ZeichneGedimmt(bild);
+            if (Fortschritt) Fortschritt->Setzen(v);
+        }
+    }
+    Stufe = alteStufe;
+    Verstaerkung = alteVerstaerkung;
+    ProSchub = alterProSchub;
+    if (Fortschritt) Fortschritt->Schliessen();
+}
+
+void TLaserModell::StufeErhoehen(bool beibehalten) {
+    if (Stufe < StufeMin || Stufe >= StufeMax) return;
+    ++Stufe;
+    if (!beibehalten)
+        Verstaerkung = 6;
+    else if (Stufe == 17)
+        Verstaerkung = 1;
+}
+
+void TLaserModell::StufeVerringern(bool beibehalten) {
+    if (Stufe <= StufeMin || Stufe > StufeMax) return;
+    --Stufe;
+    if (!beibehalten)
+        Verstaerkung = 1;
+    else if (Stufe == 16)
+        Verstaerkung = 6;
+}
+
+std::string TLaserModell::TextTeilchen() const {
+    return laser::TextTeilchen(Eintrag(), Wellenlaenge, Dezimaltrenner);
+}
+
+std::string TLaserModell::TextWatt() const {
+    return laser::TextWatt(Eintrag(), Wellenlaenge, Dezimaltrenner);
+}
+
+std::string TLaserModell::TextEnergie() const {
+    return laser::TextEnergie(Eintrag(), Wellenlaenge, Dezimaltrenner);
+}
+
+} // namespace laser

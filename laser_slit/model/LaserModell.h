@@ -1,0 +1,93 @@
+#pragma once
+// TLaserModell: the optics model and photon statistics of the laser double slit.
+//
+// Fraunhofer pattern of a double slit of slit distance d and finite slit width b on a screen at
+// distance L, for light of wavelength lambda, at screen position x:
+//
+//     u = pi x / (lambda L),    I(x) = [cos(u d) * sin(u b) / (u b)]^2,    I(0) = 1.
+//
+// The normalised distribution is turned into a table of column indices from which single photon
+// hits are drawn in constant time. For each of the 17 levels (Konstanten.h) and amplification
+// position 1..6 the model produces the screen picture tick by tick (Takt, every 100 ms): single
+// spots living Ringlaenge ticks, dimmed hits, a speckled or a smooth pattern.
+//
+// Everything runs on the user-interface thread; no operation allocates after construction except
+// BerechneVerteilung (the sampling table).
+
+#include "model/Fortschrittsanzeige.h"
+#include "model/Variablen.h"
+#include "model/Zufall.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace laser {
+
+class TLaserModell : public TVariablen {
+public:
+    TLaserModell();
+
+    // Recompute Verteilung, Norm, Trefferliste / Listenlaenge and Kurvenbild from the parameters.
+    void BerechneVerteilung();
+
+    // Each colour component c becomes trunc(c * f), f in 0..1.
+    static TFarbe SkaliereFarbe(TFarbe farbe, double f);
+
+    // Farbbild: every column i in Laserfarbe scaled by min(1, 1.15 f I(i)).
+    void ZeichneFarbbild(double f);
+    // Rauschbild: Farbbild with pixels darkened at random, more often where light is rare
+    // (level Typ 3, current Stufe and Verstaerkung).
+    void ZeichneRauschbild();
+    // One batch of ProSchub spots of shape Fleckform in Fleckfarbe (Typ 1).
+    void ZeichnePhotonen(TBild& puffer);
+    // ProSchub dimmed hit pixels (Typ 2, current Stufe and Verstaerkung).
+    void ZeichneGedimmt(TBild& puffer);
+
+    // Configure ring, pictures and timer for the current Stufe and Verstaerkung. Returns the
+    // timer interval in ms, or nothing where the timer keeps its interval (Typ 1-3 at position 1,
+    // where nothing changes). Re-seeds the generator from the clock when ZufallVonUhr is set.
+    std::optional<int> StufeEinrichten();
+
+    // Advance Schirmbild by one tick.
+    void Takt();
+
+    // OR Kurvenbild into Schirmbild (the "Verteilung einblenden" overlay of one tick).
+    void KurveEinblenden();
+
+    // Precompute the 5 x 10 frames of level 11 (Vorrat), reporting to Fortschritt if set.
+    void BereiteVor();
+
+    // Level up / down by one; `beibehalten` is the state of "Verstaerkung beibehalten".
+    // Callers keep Stufe within 1..17 (the buttons are disabled at the ends); out-of-range calls
+    // are ignored.
+    void StufeErhoehen(bool beibehalten);
+    void StufeVerringern(bool beibehalten);
+
+    // The three power texts of the current level and wavelength, with Dezimaltrenner.
+    std::string TextTeilchen() const; // "... Teilchen pro Sekunde"
+    std::string TextWatt() const;     // "... Watt" or the level's text
+    std::string TextEnergie() const;  // "... eV pro Sekunde"
+
+    // The record of the current level.
+    const TIntDef& Eintrag() const;
+
+    // The generator; tests seed it and clear ZufallVonUhr so that StufeEinrichten keeps the seed.
+    TZufall Zufall;
+    bool ZufallVonUhr = true;
+
+    // Progress hooks of BereiteVor (wait cursor and progress window); may be null.
+    TFortschrittsanzeige* Fortschritt = nullptr;
+
+private:
+    void ZeichneKurvenbild();
+
+    // Offsets of the non-black pixels of Kurvenbild, so that the overlay of each tick touches
+    // only the curve instead of the whole picture.
+    std::vector<int> kurvenpixel_;
+    // Pixel value per column for one call of ZeichneGedimmt (the brightness depends only on i).
+    std::array<std::uint32_t, SchirmBreite> spaltenwert_{};
+};
+
+} // namespace laser
