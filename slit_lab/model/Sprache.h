@@ -6,6 +6,11 @@
 // each file in slit_lab/languages. The intro window finds the files (Sprachen_finden), loads one
 // (Sprache_laden) and from then on every window asks Sprachtext(n).
 //
+// Typical start-up:
+//   const auto ordner = Sprachordner(Programm_Sprachordner(<directory of the executable>));
+//   const auto liste = Sprachen_finden(ordner);        // empty: no language at all -> "FEHLER"
+//   Sprache_laden(liste.front().Bibliotheksname, ordner);
+//
 // No Qt here: the model library uses these texts too and runs headless in tests.
 
 #include <cstddef>
