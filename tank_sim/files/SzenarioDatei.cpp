@@ -1,0 +1,97 @@
+#include "files/SzenarioDatei.h"
+
+#include "engine/Simulation.h"
+#include "files/LoadSave.h"
+
+#include <new>
+#include <utility>
+
+TSzenarioDatei::TSzenarioDatei(TSimulation& simulation)
+    : standardHauptformular(&simulation), simulation_(simulation),
+      hauptformular_(&standardHauptformular), anzeige_(&standardAnzeige), wellen_(&standardWellen) {
+}
+
+void TSzenarioDatei::setzeHauptformular(TSzenarioAbschnitt* a) {
+    hauptformular_ = a ? a : &standardHauptformular;
+}
+void TSzenarioDatei::setzeAnzeige(TSzenarioAbschnitt* a) {
+    anzeige_ = a ? a : &standardAnzeige;
+}
+void TSzenarioDatei::setzeWellen(TSzenarioAbschnitt* a) {
+    wellen_ = a ? a : &standardWellen;
+}
+
+void TSzenarioDatei::SchreibenIn(TLoadSave& w) {
+    w.NameSchreiben(KENNUNG);
+    w.ZahlSchreiben(1); // format number
+    w.Zeilenende();
+    hauptformular_->Speichern(w);
+    simulation_.Speichern(w);
+    anzeige_->Speichern(w);
+    wellen_->Speichern(w);
+}
+
+TDateiErgebnis TSzenarioDatei::Speichern(const std::string& dateiname) {
+    TLoadSave w;
+    if (w.OeffnenSchreiben(dateiname))
+        return {TDateiStatus::NichtGeoeffnet,
+                "Die Datei \"" + dateiname + "\" kann nicht angelegt werden."};
+    SchreibenIn(w);
+    if (w.Schliessen())
+        return {TDateiStatus::Fehlerhaft,
+                "Beim Schreiben der Datei \"" + dateiname + "\" ist ein Fehler aufgetreten."};
+    return {};
+}
+
+std::string TSzenarioDatei::SpeichernInText() {
+    TLoadSave w;
+    w.OeffnenSchreibenInText();
+    SchreibenIn(w);
+    return w.Geschrieben();
+}
+
+TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
+    bool kennung = false;
+    try {
+        kennung = r.Erwarte(KENNUNG);
+    } catch (const ELadeFehler&) {
+        kennung = false;
+    }
+    if (!kennung)
+        return {TDateiStatus::KeinSzenario, "Die Datei ist keine Ondrivalsen-Szenariodatei."};
+    try {
+        // Everything is read before anything is changed.
+        r.ZahlLesen(); // format number, not used
+        hauptformular_->Lesen(r);
+        TSimulationsDaten daten = simulation_.LadenVorbereiten(r);
+        anzeige_->Lesen(r);
+        wellen_->Lesen(r);
+        hauptformular_->Uebernehmen();
+        simulation_.Uebernehmen(std::move(daten));
+        anzeige_->Uebernehmen();
+        wellen_->Uebernehmen();
+        return {};
+    } catch (const ELadeFehler& e) {
+        return {TDateiStatus::Fehlerhaft,
+                std::string("Die Datei ist fehlerhaft und wurde nicht geladen. ") + e.what()};
+    } catch (const std::bad_alloc&) {
+        return {TDateiStatus::Fehlerhaft,
+                "Die Datei ist fehlerhaft und wurde nicht geladen (zu wenig Speicher)."};
+    }
+}
+
+TDateiErgebnis TSzenarioDatei::Laden(const std::string& dateiname) {
+    TLoadSave r;
+    if (r.OeffnenLesen(dateiname))
+        return {TDateiStatus::NichtGeoeffnet,
+                "Die Datei \"" + dateiname + "\" kann nicht geöffnet werden."};
+    TDateiErgebnis e = LadenAus(r);
+    r.Schliessen();
+    return e;
+}
+
+TDateiErgebnis TSzenarioDatei::LadenAusText(std::string inhalt) {
+    TLoadSave r;
+    r.OeffnenLesenAusText(std::move(inhalt));
+    return LadenAus(r);
+}
