@@ -1,0 +1,536 @@
+#include "ui/Ueberlagerung.h"
+
+#include "ui/Simu3dAnbindung.h"
+#include "ui/UeberlagerungsBild.h"
+#include "ui/Zahleneingabe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cmath>
+
+// The drawing area PBUeberlagerung: shows the off-screen picture, reports its size and the
+// mouse to the tab.
+class TUeberlagerungsFlaeche : public QWidget {
+public:
+    explicit TUeberlagerungsFlaeche(TUeberlagerung* tab) : QWidget(tab), Tab(tab) {
+        setObjectName("PBUeberlagerung");
+        setMinimumSize(200, 120);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setCursor(Qt::CrossCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, Tab->Bild);
+    }
+    void resizeEvent(QResizeEvent*) override { Tab->FlaecheGeaendert(); }
+    void mousePressEvent(QMouseEvent* ev) override {
+        Tab->MausGesetzt(ev->position().toPoint().x(), ev->position().toPoint().y());
+    }
+    void mouseMoveEvent(QMouseEvent* ev) override {
+        if (ev->buttons() & Qt::LeftButton)
+            Tab->MausGesetzt(ev->position().toPoint().x(), ev->position().toPoint().y());
+    }
+
+private:
+    TUeberlagerung* Tab;
+};
+
+// The tab's "2D-Wellen" section: the file reader asks it for the present settings (defaults of
+// a read, and what is saved) and hands an accepted file's settings back.
+class TUeberlagerungsAbschnitt : public TWellenAbschnitt {
+public:
+    explicit TUeberlagerungsAbschnitt(TUeberlagerung& tab) : Tab(tab) {}
+    TWellenDaten Aktuell() const override { return Tab.Daten(); }
+    void Setzen(const TWellenDaten& d) override { Tab.DatenSetzen(d); }
+
+private:
+    TUeberlagerung& Tab;
+};
+
+namespace {
+
+QString ZahlText(double wert, int stellen) {
+    return QString::number(wert, 'f', stellen).replace(u'.', u',');
+}
+
+QLineEdit* Eingabe(const char* name, QWidget* eltern) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(name);
+    e->setMaximumWidth(70);
+    return e;
+}
+
+const char* const WELLENFORMEN[] = {"Sinus",
+                                    "Puls n. unten (periodisch)",
+                                    "Puls n. oben (periodisch)",
+                                    "Puls u/o (periodisch)",
+                                    "Puls n. unten (1x)",
+                                    "Puls n. oben (1x)",
+                                    "Puls u/o (1x)",
+                                    "Puls o/u (1x)",
+                                    "keine Welle"};
+
+} // namespace
+
+TUeberlagerung::TUeberlagerung(QWidget* parent)
+    : QWidget(parent), Abschnitt(std::make_unique<TUeberlagerungsAbschnitt>(*this)),
+      Zufall(
+          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    setObjectName("TSUeberlagerung");
+    // The picture starts at 720 × 360 and follows the drawing area's size from then on.
+    Bild = QImage(720, 360, QImage::Format_RGB32);
+    Bild.fill(QColor(192, 192, 192));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(50);
+    connect(Timer1, &QTimer::timeout, this, &TUeberlagerung::Timer1Timer);
+    OberflaecheAufbauen();
+    SteuerelementeFuellen();
+    GruppenZeigen();
+    Rechnung.MasseBerechnen(Bild.width(), Bild.height());
+    Rechnung.Berechnen();
+    ZeitAnzeigen();
+    TUeberlagerungsBild::Zeichnen(Bild, Rechnung);
+}
+
+TUeberlagerung::~TUeberlagerung() = default;
+
+void TUeberlagerung::OberflaecheAufbauen() {
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(4, 4, 4, 4);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    auto welleGruppe = [this](int nr, QLineEdit*& lambda, QLineEdit*& amplitude,
+                              QComboBox*& richtung, QComboBox*& form) {
+        auto* g = new QGroupBox(QString("Welle %1").arg(nr), this);
+        g->setObjectName(QString("GBWelle%1").arg(nr));
+        auto* l = new QGridLayout(g);
+        l->addWidget(new QLabel("Wellenlänge:", g), 0, 0);
+        lambda = Eingabe(nr == 1 ? "ELambda1" : "ELambda2", g);
+        l->addWidget(lambda, 0, 1);
+        l->addWidget(new QLabel("Gitterpunkte", g), 0, 2);
+        l->addWidget(new QLabel("Amplitude:", g), 1, 0);
+        amplitude = Eingabe(nr == 1 ? "EAmplitude1" : "EAmplitude2", g);
+        l->addWidget(amplitude, 1, 1);
+        l->addWidget(new QLabel("Richtung: nach", g), 2, 0);
+        richtung = new QComboBox(g);
+        richtung->setObjectName(nr == 1 ? "CBRichtung1" : "CBRichtung2");
+        richtung->addItems({"rechts", "links"});
+        l->addWidget(richtung, 2, 1, 1, 2);
+        l->addWidget(new QLabel("W.Form:", g), 3, 0);
+        form = new QComboBox(g);
+        form->setObjectName(nr == 1 ? "CBWForm1" : "CBWForm2");
+        for (const char* f : WELLENFORMEN)
+            form->addItem(QString::fromUtf8(f));
+        l->addWidget(form, 3, 1, 1, 2);
+        return g;
+    };
+    GBWelle1 = welleGruppe(1, ELambda1, EAmplitude1, CBRichtung1, CBWForm1);
+    GBWelle2 = welleGruppe(2, ELambda2, EAmplitude2, CBRichtung2, CBWForm2);
+    oben->addWidget(GBWelle1);
+    oben->addWidget(GBWelle2);
+
+    GBReflexion = new QGroupBox("Einstellungen zur Reflexion:", this);
+    GBReflexion->setObjectName("GBReflexion");
+    {
+        auto* l = new QVBoxLayout(GBReflexion);
+        CBEinfundReflWelle = new QCheckBox(
+            "Einfallende (gelb) und reflektierte (blau)\nWelle auch einzeln zeigen", GBReflexion);
+        CBEinfundReflWelle->setObjectName("CBEinfundReflWelle");
+        l->addWidget(CBEinfundReflWelle);
+        l->addStretch();
+    }
+    oben->addWidget(GBReflexion);
+
+    auto* allgemein = new QGroupBox(this);
+    {
+        auto* l = new QGridLayout(allgemein);
+        l->addWidget(new QLabel("Delta t:", allgemein), 0, 0);
+        Edt = Eingabe("Edt", allgemein);
+        l->addWidget(Edt, 0, 1);
+        l->addWidget(new QLabel("s", allgemein), 0, 2);
+        l->addWidget(new QLabel("Phasengeschwindigkeit:", allgemein), 1, 0);
+        EPhasengeschwindigkeit = Eingabe("EPhasengeschwindigkeit", allgemein);
+        l->addWidget(EPhasengeschwindigkeit, 1, 1);
+        l->addWidget(new QLabel("Gitterpunkte/s", allgemein), 1, 2);
+        l->addWidget(new QLabel("Punkte:", allgemein), 2, 0);
+        EPunkte = Eingabe("EPunkte", allgemein);
+        l->addWidget(EPunkte, 2, 1);
+        l->setRowStretch(3, 1);
+    }
+    oben->addWidget(allgemein);
+
+    auto* arten = new QGroupBox(this);
+    {
+        auto* l = new QVBoxLayout(arten);
+        RBUeberlagerung = new QRadioButton("Überlagerung zweier Wellen", arten);
+        RBUeberlagerung->setObjectName("RBUeberlagerung");
+        RBReflexionfest = new QRadioButton("Reflexion an festem Ende", arten);
+        RBReflexionfest->setObjectName("RBReflexionfest");
+        RBReflexionfrei = new QRadioButton("Reflexion an freiem Ende", arten);
+        RBReflexionfrei->setObjectName("RBReflexionfrei");
+        l->addWidget(RBUeberlagerung);
+        l->addWidget(RBReflexionfest);
+        l->addWidget(RBReflexionfrei);
+        l->addStretch();
+    }
+    oben->addWidget(arten);
+
+    auto* bewegung = new QGroupBox(this);
+    {
+        auto* l = new QVBoxLayout(bewegung);
+        RBTransversal = new QRadioButton("Transversalwellen", bewegung);
+        RBTransversal->setObjectName("RBTransversal");
+        RBLongitudinal = new QRadioButton("Longitudinalwellen", bewegung);
+        RBLongitudinal->setObjectName("RBLongitudinal");
+        l->addWidget(RBTransversal);
+        l->addWidget(RBLongitudinal);
+        l->addStretch();
+    }
+    oben->addWidget(bewegung);
+    oben->addStretch();
+
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    auto knopf = [this, knoepfe](const char* name, const QString& text, int breite) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        if (breite > 0) b->setFixedWidth(breite);
+        knoepfe->addWidget(b);
+        return b;
+    };
+    BUeberlagerungStart = knopf("BUeberlagerungStart", "Start", 80);
+    BUeberlagerungReset = knopf("BUeberlagerungReset", "Reset", 80);
+    knoepfe->addSpacing(20);
+    BLefts = knopf("BLefts", "<<", 36);
+    BLeft = knopf("BLeft", "<", 36);
+    BRight = knopf("BRight", ">", 36);
+    BRights = knopf("BRights", ">>", 36);
+    knoepfe->addSpacing(20);
+    Label58 = new QLabel(this);
+    Label58->setObjectName("Label58");
+    QFont fett = Label58->font();
+    fett.setBold(true);
+    Label58->setFont(fett);
+    QPalette rot = Label58->palette();
+    rot.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label58->setPalette(rot);
+    Label58->setMinimumWidth(120);
+    knoepfe->addWidget(Label58);
+    knoepfe->addStretch();
+
+    PBUeberlagerung = new TUeberlagerungsFlaeche(this);
+    haupt->addWidget(PBUeberlagerung, 1);
+
+    for (QLineEdit* e :
+         {ELambda1, ELambda2, EAmplitude1, EAmplitude2, Edt, EPhasengeschwindigkeit, EPunkte})
+        connect(e, &QLineEdit::returnPressed, this, &TUeberlagerung::SteuerelementeLesen);
+    for (QComboBox* b : {CBRichtung1, CBRichtung2, CBWForm1, CBWForm2})
+        connect(b, &QComboBox::currentIndexChanged, this, [this] {
+            if (!Rueckstellung) SteuerelementeLesen();
+        });
+    connect(RBUeberlagerung, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && !Rueckstellung) ArtGewaehlt(TUeberlagerungsRechnung::UEBERLAGERUNG);
+    });
+    connect(RBReflexionfest, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && !Rueckstellung) ArtGewaehlt(TUeberlagerungsRechnung::REFLEXION_FEST);
+    });
+    connect(RBReflexionfrei, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && !Rueckstellung) ArtGewaehlt(TUeberlagerungsRechnung::REFLEXION_FREI);
+    });
+    connect(RBTransversal, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && !Rueckstellung) BewegungGewaehlt();
+    });
+    connect(RBLongitudinal, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && !Rueckstellung) BewegungGewaehlt();
+    });
+    // Only the flag changes here; the picture shows it at its next drawing.
+    connect(CBEinfundReflWelle, &QCheckBox::toggled, this, [this](bool an) {
+        if (Rueckstellung) return;
+        Rechnung.EinzelnZeigen = an;
+        PBUeberlagerung->update();
+    });
+    connect(BUeberlagerungStart, &QPushButton::clicked, this,
+            &TUeberlagerung::BUeberlagerungStartClick);
+    connect(BUeberlagerungReset, &QPushButton::clicked, this,
+            &TUeberlagerung::BUeberlagerungResetClick);
+    connect(BLeft, &QPushButton::clicked, this, &TUeberlagerung::BLeftClick);
+    connect(BRight, &QPushButton::clicked, this, &TUeberlagerung::BRightClick);
+    connect(BLefts, &QPushButton::clicked, this, &TUeberlagerung::BLeftsClick);
+    connect(BRights, &QPushButton::clicked, this, &TUeberlagerung::BRightsClick);
+}
+
+void TUeberlagerung::SteuerelementeFuellen() {
+    const bool vorher = Rueckstellung;
+    Rueckstellung = true;
+    const auto& r = Rechnung;
+    ELambda1->setText(QString::number(r.lambda1));
+    ELambda2->setText(QString::number(r.lambda2));
+    EAmplitude1->setText(QString::number(r.amplitude1));
+    EAmplitude2->setText(QString::number(r.amplitude2));
+    CBRichtung1->setCurrentIndex(r.Richtung1 == 1 ? 0 : 1);
+    CBRichtung2->setCurrentIndex(r.Richtung2 == 1 ? 0 : 1);
+    CBWForm1->setCurrentIndex(r.Form1);
+    CBWForm2->setCurrentIndex(r.Form2);
+    Edt->setText(ZahlText(r.dt, 3));
+    EPhasengeschwindigkeit->setText(QString::number(r.c));
+    EPunkte->setText(QString::number(r.punkte));
+    RBUeberlagerung->setChecked(r.art == TUeberlagerungsRechnung::UEBERLAGERUNG);
+    RBReflexionfest->setChecked(r.art == TUeberlagerungsRechnung::REFLEXION_FEST);
+    RBReflexionfrei->setChecked(r.art == TUeberlagerungsRechnung::REFLEXION_FREI);
+    RBTransversal->setChecked(r.Transversal);
+    RBLongitudinal->setChecked(!r.Transversal);
+    CBEinfundReflWelle->setChecked(r.EinzelnZeigen);
+    Rueckstellung = vorher;
+}
+
+void TUeberlagerung::GruppenZeigen() {
+    const bool ueberlagerung = Rechnung.art == TUeberlagerungsRechnung::UEBERLAGERUNG;
+    GBWelle2->setVisible(ueberlagerung);
+    GBReflexion->setVisible(!ueberlagerung);
+}
+
+void TUeberlagerung::SteuerelementeLesen() {
+    auto& r = Rechnung;
+    r.lambda1 = TZahleneingabe::Ganzzahl(ELambda1->text(), r.lambda1, 5, 100);
+    r.lambda2 = TZahleneingabe::Ganzzahl(ELambda2->text(), r.lambda2, 5, 100);
+    r.amplitude1 = TZahleneingabe::Ganzzahl(EAmplitude1->text(), r.amplitude1, 1, 100);
+    r.amplitude2 = TZahleneingabe::Ganzzahl(EAmplitude2->text(), r.amplitude2, 1, 100);
+    r.dt = TZahleneingabe::Reell(Edt->text(), r.dt, 0.001, 10.0);
+    r.c = TZahleneingabe::Ganzzahl(EPhasengeschwindigkeit->text(), r.c, 1, 100);
+    r.punkte =
+        TZahleneingabe::Ganzzahl(EPunkte->text(), r.punkte, 5, TUeberlagerungsRechnung::MAXPUNKTE);
+    r.Richtung1 = CBRichtung1->currentIndex() == 0 ? 1 : -1;
+    r.Richtung2 = CBRichtung2->currentIndex() == 0 ? 1 : -1;
+    r.Form1 = CBWForm1->currentIndex();
+    r.Form2 = CBWForm2->currentIndex();
+    r.Transversal = RBTransversal->isChecked();
+    if (RBReflexionfest->isChecked())
+        r.art = TUeberlagerungsRechnung::REFLEXION_FEST;
+    else if (RBReflexionfrei->isChecked())
+        r.art = TUeberlagerungsRechnung::REFLEXION_FREI;
+    else
+        r.art = TUeberlagerungsRechnung::UEBERLAGERUNG;
+    r.EinzelnZeigen = CBEinfundReflWelle->isChecked();
+    // Show what was accepted: a refused entry returns to the value in force.
+    SteuerelementeFuellen();
+    r.MasseBerechnen(Bild.width(), Bild.height());
+    r.Berechnen();
+    ZeitAnzeigen();
+    PBUeberlagerung->update();
+}
+
+void TUeberlagerung::ZeitAnzeigen() {
+    Label58->setText("t: " + ZahlText(Rechnung.t, 3) + " s");
+}
+
+void TUeberlagerung::Zeichnen() {
+    TUeberlagerungsBild::Zeichnen(Bild, Rechnung);
+    PBUeberlagerung->update();
+}
+
+void TUeberlagerung::NeuBerechnenUndZeichnen() {
+    Rechnung.Berechnen();
+    ZeitAnzeigen();
+    Zeichnen();
+}
+
+void TUeberlagerung::BUeberlagerungStartClick() {
+    SteuerelementeLesen();
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        BUeberlagerungStart->setText("Start");
+    } else {
+        Timer1->start();
+        BUeberlagerungStart->setText("Stop");
+    }
+}
+
+void TUeberlagerung::Timer1Timer() {
+    // Displacements at t (the label shows that time), then the clock advances, then the
+    // picture of the computed state is drawn.
+    Rechnung.Berechnen();
+    ZeitAnzeigen();
+    Rechnung.t += Rechnung.dt;
+    Zeichnen();
+}
+
+void TUeberlagerung::BUeberlagerungResetClick() {
+    SteuerelementeLesen();
+    Rechnung.t = 0;
+    NeuBerechnenUndZeichnen();
+}
+
+void TUeberlagerung::BLeftClick() {
+    Rechnung.SchrittZurueck();
+    ZeitAnzeigen();
+    Zeichnen();
+}
+
+void TUeberlagerung::BRightClick() {
+    Rechnung.SchrittVor();
+    ZeitAnzeigen();
+    Zeichnen();
+}
+
+void TUeberlagerung::BLeftsClick() {
+    Rechnung.ZehnZurueck();
+    ZeitAnzeigen();
+    Zeichnen();
+}
+
+void TUeberlagerung::BRightsClick() {
+    Rechnung.ZehnVor();
+    ZeitAnzeigen();
+    Zeichnen();
+}
+
+void TUeberlagerung::ArtGewaehlt(int art) {
+    Rechnung.art = art;
+    SteuerelementeLesen();
+    Rechnung.t = 0;
+    GruppenZeigen();
+    NeuBerechnenUndZeichnen();
+}
+
+void TUeberlagerung::BewegungGewaehlt() {
+    SteuerelementeLesen();
+    Rechnung.t = 0;
+    NeuBerechnenUndZeichnen();
+}
+
+void TUeberlagerung::FlaecheGeaendert() {
+    const QSize groesse = PBUeberlagerung->size();
+    if (groesse.isEmpty() || groesse == Bild.size()) return;
+    Bild = QImage(groesse, QImage::Format_RGB32);
+    SteuerelementeLesen();
+    // A resized picture has no valid content; draw it at once rather than show garbage.
+    Zeichnen();
+}
+
+void TUeberlagerung::MausGesetzt(int x, int y) {
+    Rechnung.MausX = x;
+    Rechnung.MausY = y;
+    if (!Timer1->isActive()) Zeichnen();
+}
+
+void TUeberlagerung::AnimationAnhalten() {
+    if (Timer1->isActive()) BUeberlagerungStartClick();
+}
+
+bool TUeberlagerung::animationLaeuft() const {
+    return Timer1->isActive();
+}
+
+void TUeberlagerung::setzeSimu3d(TSimu3dAnbindung* simu3d) {
+    Simu3d = simu3d;
+}
+
+void TUeberlagerung::setzeBitteAnfrage(std::function<void()> anfrage) {
+    BitteAnfrage = std::move(anfrage);
+}
+
+void TUeberlagerung::setzeZufallsSaat(std::uint32_t saat) {
+    Zufall.seed(saat);
+}
+
+void TUeberlagerung::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    if (ev->spontaneous()) return;
+    if (Simu3d) Simu3d->Anhalten();
+    // Three chances in fifty. A modal request must not open in the middle of showing the tab;
+    // it is asked for from the event loop.
+    std::uniform_int_distribution<int> wurf(0, 49);
+    if (wurf(Zufall) < 3 && BitteAnfrage)
+        QTimer::singleShot(0, this, [this] {
+            if (BitteAnfrage) BitteAnfrage();
+        });
+    NeuBerechnenUndZeichnen();
+}
+
+void TUeberlagerung::hideEvent(QHideEvent* ev) {
+    QWidget::hideEvent(ev);
+    if (!ev->spontaneous()) AnimationAnhalten();
+}
+
+TWellenAbschnitt& TUeberlagerung::abschnitt() {
+    return *Abschnitt;
+}
+
+void TUeberlagerung::Speichern(TLoadSave& datei) const {
+    Abschnitt->Speichern(datei);
+}
+
+void TUeberlagerung::Laden(TLoadSave& datei) {
+    Abschnitt->Lesen(datei);
+    Abschnitt->Uebernehmen();
+}
+
+TWellenDaten TUeberlagerung::Daten() const {
+    const auto& r = Rechnung;
+    TWellenDaten d;
+    d.dt = static_cast<float>(r.dt);
+    d.lambda1 = r.lambda1;
+    d.lambda2 = r.lambda2;
+    d.amplitude1 = r.amplitude1;
+    d.amplitude2 = r.amplitude2;
+    d.Richtung1 = r.Richtung1;
+    d.Richtung2 = r.Richtung2;
+    d.Form1 = r.Form1;
+    d.Form2 = r.Form2;
+    d.t = static_cast<float>(r.t);
+    d.punkte = r.punkte;
+    d.c = r.c;
+    d.art = r.art;
+    d.Transversal = r.Transversal;
+    d.EinfallendeUndReflWelleZeigen = r.EinzelnZeigen;
+    return d;
+}
+
+void TUeberlagerung::DatenSetzen(const TWellenDaten& d) {
+    using R = TUeberlagerungsRechnung;
+    auto& r = Rechnung;
+    // Values from a file pass the same ranges as the controls; anything else (a zero
+    // wavelength would divide by zero, more than 1000 points would run past the arrays) keeps
+    // the present value.
+    AnimationAnhalten();
+    if (R::DtGueltig(d.dt)) r.dt = d.dt;
+    if (R::LambdaGueltig(d.lambda1)) r.lambda1 = d.lambda1;
+    if (R::LambdaGueltig(d.lambda2)) r.lambda2 = d.lambda2;
+    if (R::AmplitudeGueltig(d.amplitude1)) r.amplitude1 = d.amplitude1;
+    if (R::AmplitudeGueltig(d.amplitude2)) r.amplitude2 = d.amplitude2;
+    if (R::RichtungGueltig(d.Richtung1)) r.Richtung1 = d.Richtung1;
+    if (R::RichtungGueltig(d.Richtung2)) r.Richtung2 = d.Richtung2;
+    if (R::FormGueltig(d.Form1)) r.Form1 = d.Form1;
+    if (R::FormGueltig(d.Form2)) r.Form2 = d.Form2;
+    if (std::isfinite(d.t) && std::fabs(d.t) <= R::MAXZEIT) r.t = d.t;
+    if (R::PunkteGueltig(d.punkte)) r.punkte = d.punkte;
+    if (R::CGueltig(d.c)) r.c = d.c;
+    if (R::ArtGueltig(d.art)) r.art = d.art;
+    r.Transversal = d.Transversal;
+    r.EinzelnZeigen = d.EinfallendeUndReflWelleZeigen;
+    SteuerelementeFuellen();
+    GruppenZeigen();
+    r.MasseBerechnen(Bild.width(), Bild.height());
+    NeuBerechnenUndZeichnen();
+}
