@@ -1,0 +1,1505 @@
+#include "ui/FMain.h"
+
+#include "engine/Simulation.h"
+#include "engine/WannenObjekt.h"
+#include "files/LoadSave.h"
+#include "ui/Entwurfsansicht.h"
+#include "ui/PainterZeichenflaeche.h"
+#include "ui/Simu3dPlatzhalter.h"
+#include "ui/Ueberlagerung.h"
+#include "ui/Zahleneingabe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const QString Haupttitel = QStringLiteral("Ondrivalsen 1.2 Hauptfenster");
+const QString DateiFilter = QStringLiteral("Ondrivalsenn-Datei (*.oxq)");
+
+// Windows virtual-key codes: the caption shows the code a key press reports, and the users of
+// this program (and its help text) know those numbers, e.g. 37 for arrow left.
+int VirtuellerTastencode(const QKeyEvent* ev) {
+    const int k = ev->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k; // 65..90, same as Qt
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (ev->modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Print:
+        return 44;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Meta:
+        return 91;
+    case Qt::Key_Menu:
+        return 93;
+    case Qt::Key_Asterisk:
+        return 106;
+    case Qt::Key_Plus:
+        return (ev->modifiers() & Qt::KeypadModifier) ? 107 : 187;
+    case Qt::Key_Minus:
+        return (ev->modifiers() & Qt::KeypadModifier) ? 109 : 189;
+    case Qt::Key_Slash:
+        return (ev->modifiers() & Qt::KeypadModifier) ? 111 : 191;
+    case Qt::Key_NumLock:
+        return 144;
+    case Qt::Key_ScrollLock:
+        return 145;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Period:
+        return 190;
+    case Qt::Key_Semicolon:
+        return 186;
+    case Qt::Key_Equal:
+        return 187;
+    case Qt::Key_NumberSign:
+        return 191;
+    case Qt::Key_Odiaeresis:
+        return 192;
+    case Qt::Key_ssharp:
+        return 219;
+    case Qt::Key_Udiaeresis:
+        return 186;
+    case Qt::Key_Adiaeresis:
+        return 222;
+    case Qt::Key_Less:
+    case Qt::Key_Greater:
+        return 226;
+    default:
+        break;
+    }
+    // Anything else: the platform's own code, which at least tells keys apart.
+    return static_cast<int>(ev->nativeVirtualKey());
+}
+
+QString Zahl(int n) {
+    return QString::number(n);
+}
+
+// Small drawn glyphs of the placement buttons, in the colours the objects have in the view.
+QIcon Knopfbild(int art, int horvert) {
+    QImage bild(22, 22, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (art) {
+    case ArtPunktErreger:
+    case ArtBeobachtungspunkt:
+        p.setPen(QPen(art == ArtPunktErreger ? QColor(255, 0, 0) : QColor(0, 170, 0), 2));
+        p.drawEllipse(QPointF(11, 11), 8, 8);
+        p.drawLine(6, 6, 16, 16);
+        p.drawLine(6, 16, 16, 6);
+        break;
+    case ArtBlendeGitter:
+        p.setPen(QPen(QColor(128, 128, 128), 2));
+        p.setBrush(Qt::white);
+        if (horvert == 0) {
+            p.drawRect(1, 9, 6, 4);
+            p.drawRect(9, 9, 4, 4);
+            p.drawRect(15, 9, 6, 4);
+        } else {
+            p.drawRect(9, 1, 4, 6);
+            p.drawRect(9, 9, 4, 4);
+            p.drawRect(9, 15, 4, 6);
+        }
+        break;
+    case ArtParallelErreger:
+        p.setPen(QPen(QColor(255, 0, 0), 2));
+        p.setBrush(Qt::white);
+        p.drawRect(2, 8, 18, 6);
+        break;
+    case ArtGeraderSchnitt:
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(128, 0, 128));
+        for (int x = 2; x < 20; x += 5)
+            p.drawRect(x, 9, 4, 4);
+        break;
+    case ArtVerstaerkungszone:
+        p.setPen(QPen(QColor(0, 128, 0), 2));
+        p.drawRect(3, 4, 16, 14);
+        break;
+    default:
+        break;
+    }
+    return QIcon(QPixmap::fromImage(bild));
+}
+
+} // namespace
+
+// --- construction -------------------------------------------------------------------------
+
+TFMain::TFMain(QWidget* parent)
+    : QWidget(parent), Zufall(static_cast<std::uint32_t>(
+                           std::chrono::steady_clock::now().time_since_epoch().count())) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowTitle(Haupttitel);
+
+    Platzhalter = std::make_unique<TSimu3dPlatzhalter>();
+    Simu3d = Platzhalter.get();
+    Zeichenflaeche = std::make_unique<TPainterZeichenflaeche>(600, 600);
+
+    // FormCreate: a lattice of 80 x 80 points (the simulation's own border of 20 until a file
+    // or "Neu" sets another), smooth water, nothing selected, the simulation page.
+    Simulation = std::make_unique<TSimulation>(Zeichenflaeche.get());
+    Simulation->xmax = 80;
+    Simulation->ymax = 80;
+    Simulation->Zuruecksetzen();
+    Simulation->aktuell = 0;
+    Simulation->naechst = 1;
+
+    OberflaecheAufbauen();
+    SeiteZeigen();
+    resize(1180, 800);
+    Neuzeichnen();
+
+    // KeyPreview: every key pressed anywhere in the window passes here first.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+TFMain::~TFMain() {
+    // The view refers to the canvas; the lists may still reference the unplaced object.
+    Neuobjekt = nullptr;
+    Auswahl = nullptr;
+    Unplatziert.reset();
+}
+
+QWidget* TFMain::entwurfsansicht() const {
+    return PaintBox1;
+}
+
+void TFMain::setzeSimu3d(TSimu3dAnbindung* simu3d) {
+    Simu3d = simu3d ? simu3d : Platzhalter.get();
+    if (Ueberlagerung) Ueberlagerung->setzeSimu3d(Simu3d);
+}
+
+void TFMain::setzeInfo(QWidget* info) {
+    Info = info;
+}
+
+void TFMain::setzeTratzen(QWidget* tratzen) {
+    Tratzen = tratzen;
+    if (!tratzen) {
+        BitteAnzeige = nullptr;
+        return;
+    }
+    BitteAnzeige = [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(Tratzen)) {
+            dialog->exec();
+        } else {
+            Tratzen->setWindowModality(Qt::ApplicationModal);
+            Tratzen->show();
+            Tratzen->raise();
+        }
+    };
+}
+
+void TFMain::setzeBitteAnzeige(std::function<void()> anzeige) {
+    BitteAnzeige = std::move(anzeige);
+}
+
+void TFMain::setzeMeldung(TMeldung meldung) {
+    Meldung = std::move(meldung);
+}
+void TFMain::setzeDateiwahl(TDateiwahl dateiwahl) {
+    Dateiwahl = std::move(dateiwahl);
+}
+void TFMain::setzeZufallsSaat(std::uint32_t saat) {
+    Zufall.seed(saat);
+    if (Ueberlagerung) Ueberlagerung->setzeZufallsSaat(saat + 1);
+}
+
+void TFMain::OberflaecheAufbauen() {
+    auto* haupt = new QVBoxLayout(this);
+    // PCMain fills the client area less 2 pixels.
+    haupt->setContentsMargins(2, 2, 2, 2);
+    PCMain = new QTabWidget(this);
+    PCMain->setObjectName(QStringLiteral("PCMain"));
+    haupt->addWidget(PCMain);
+
+    TS2D = new QWidget;
+    TS2D->setObjectName(QStringLiteral("TS2D"));
+    PCMain->addTab(TS2D, QStringLiteral("Zweidimensionale Wellen (Ondrivalsen)"));
+
+    Ueberlagerung = new TUeberlagerung;
+    Ueberlagerung->setObjectName(QStringLiteral("TSUeberlagerung"));
+    Ueberlagerung->setzeSimu3d(Simu3d);
+    Ueberlagerung->setzeBitteAnfrage([this] { BitteEinmalZeigen(); });
+    PCMain->addTab(Ueberlagerung,
+                   QStringLiteral("Eindimensionale Wellen (Überlagerung, Reflexion)"));
+
+    // --- design tab: tool row on top, placement buttons and property pages on the left,
+    // the view on the right (10 pixels right of the pages and below the tool row).
+    auto* tab = new QGridLayout(TS2D);
+    tab->setContentsMargins(3, 3, 3, 3);
+    tab->setHorizontalSpacing(10);
+    tab->setVerticalSpacing(10);
+
+    auto* leiste = new QHBoxLayout;
+    auto werkzeug = [this](const char* name, QStyle::StandardPixmap bild, const QString& hinweis) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(bild));
+        b->setIconSize(QSize(22, 22));
+        b->setToolTip(hinweis);
+        b->setAutoRaise(true);
+        return b;
+    };
+    SBOpen = werkzeug("SBOpen", QStyle::SP_DialogOpenButton, QStringLiteral("Szenario Öffnen ..."));
+    SBSave =
+        werkzeug("SBSave", QStyle::SP_DialogSaveButton, QStringLiteral("Szenario Speichern ..."));
+    SBNeu = werkzeug("SBNeu", QStyle::SP_FileIcon, QStringLiteral("Neues Szenario ..."));
+    leiste->addWidget(SBOpen);
+    leiste->addWidget(SBSave);
+    leiste->addWidget(SBNeu);
+    leiste->addSpacing(12);
+    BInformation = new QPushButton(QStringLiteral("Information, Hilfe"));
+    BInformation->setObjectName(QStringLiteral("BInformation"));
+    BSimulation = new QPushButton(QStringLiteral("Simulation (3D)"));
+    BSimulation->setObjectName(QStringLiteral("BSimulation"));
+    BLoeschen = new QPushButton(QStringLiteral("Markiertes Objekt löschen"));
+    BLoeschen->setObjectName(QStringLiteral("BLoeschen"));
+    CBexakt = new QCheckBox(QStringLiteral("Exakte Berechnung"));
+    CBexakt->setObjectName(QStringLiteral("CBexakt"));
+    for (QPushButton* b : {BInformation, BSimulation, BLoeschen}) {
+        b->setAutoDefault(false);
+        leiste->addWidget(b);
+    }
+    leiste->addSpacing(12);
+    leiste->addWidget(CBexakt);
+    leiste->addStretch(1);
+    Labelx = new QLabel(QStringLiteral("x: "));
+    Labelx->setObjectName(QStringLiteral("Labelx"));
+    Labely = new QLabel(QStringLiteral("y: "));
+    Labely->setObjectName(QStringLiteral("Labely"));
+    Labelx->setMinimumWidth(60);
+    Labely->setMinimumWidth(60);
+    leiste->addWidget(Labelx);
+    leiste->addWidget(Labely);
+    tab->addLayout(leiste, 0, 0, 1, 2);
+
+    auto* links = new QVBoxLayout;
+    GroupBox3 = new QGroupBox(QStringLiteral("Elemente in die Wanne setzen:"));
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setFocusPolicy(Qt::StrongFocus);
+    auto* knoepfe = new QGridLayout(GroupBox3);
+    knoepfe->setSpacing(4);
+    struct TKnopf {
+        const char* name;
+        const char* text;
+        int art, horvert;
+        void (TFMain::*klick)();
+    };
+    const TKnopf knopfliste[7] = {
+        {"SBPunktfErregersetzen", "Punktf. Erreger", ArtPunktErreger, 0,
+         &TFMain::SBPunktfErregersetzenClick},
+        {"SBVertGittersetzen", "Vert. Gitter", ArtBlendeGitter, 1,
+         &TFMain::SBVertGittersetzenClick},
+        {"SBHorGittersetzen", "Horiz. Gitter", ArtBlendeGitter, 0, &TFMain::SBHorGittersetzenClick},
+        {"SBParallelErrsetzen", "Parallelerreger", ArtParallelErreger, 0,
+         &TFMain::SBParallelErrsetzenClick},
+        {"SBGeradenSchnittsetzen", "Geraden Schnitt", ArtGeraderSchnitt, 0,
+         &TFMain::SBGeradenSchnittsetzenClick},
+        {"SBVerstaerkungszonesetzen", "Verstärkungszone", ArtVerstaerkungszone, 0,
+         &TFMain::SBVerstaerkungszonesetzenClick},
+        {"SBBeobPunktsetzen", "Beob.-punkt", ArtBeobachtungspunkt, 0,
+         &TFMain::SBBeobPunktsetzenClick},
+    };
+    for (int i = 0; i < 7; ++i) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(knopfliste[i].name));
+        b->setText(QString::fromUtf8(knopfliste[i].text));
+        b->setIcon(Knopfbild(knopfliste[i].art, knopfliste[i].horvert));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setCheckable(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(b, &QToolButton::clicked, this, knopfliste[i].klick);
+        knoepfe->addWidget(b, i / 2, i % 2);
+        Platzierknoepfe[i] = b;
+    }
+    links->addWidget(GroupBox3);
+
+    PCEigenschaften = new QStackedWidget;
+    PCEigenschaften->setObjectName(QStringLiteral("PCEigenschaften"));
+    TSSeiten[ArtPunktErreger] = SeitePunktErregerAufbauen();
+    TSSeiten[ArtParallelErreger] = SeiteParallelErregerAufbauen();
+    TSSeiten[ArtBlendeGitter] = SeiteBlendeAufbauen();
+    TSSeiten[ArtGeraderSchnitt] = SeiteSchnittAufbauen();
+    TSSeiten[4] = SeiteSimulationAufbauen();
+    TSSeiten[ArtVerstaerkungszone] = SeiteZoneAufbauen();
+    TSSeiten[ArtBeobachtungspunkt] = SeiteBeobachtungspunktAufbauen();
+    for (QWidget* s : TSSeiten)
+        PCEigenschaften->addWidget(s);
+    links->addWidget(PCEigenschaften);
+    links->addStretch(1);
+    auto* linksHuelle = new QWidget;
+    linksHuelle->setLayout(links);
+    links->setContentsMargins(0, 0, 0, 0);
+    linksHuelle->setFixedWidth(300);
+    tab->addWidget(linksHuelle, 1, 0);
+
+    PaintBox1 = new TEntwurfsansicht(this, *Zeichenflaeche);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    tab->addWidget(PaintBox1, 1, 1);
+    tab->setColumnStretch(1, 1);
+    tab->setRowStretch(1, 1);
+
+    connect(SBOpen, &QToolButton::clicked, this, &TFMain::SBOpenClick);
+    connect(SBSave, &QToolButton::clicked, this, &TFMain::SBSaveClick);
+    connect(SBNeu, &QToolButton::clicked, this, &TFMain::SBNeuClick);
+    connect(BInformation, &QPushButton::clicked, this, &TFMain::BInformationClick);
+    connect(BSimulation, &QPushButton::clicked, this, &TFMain::BSimulationClick);
+    connect(BLoeschen, &QPushButton::clicked, this, &TFMain::BLoeschenClick);
+    // toggled, not clicked: setting the box from a file or from "Neu" runs the reaction too.
+    connect(CBexakt, &QCheckBox::toggled, this, &TFMain::CBexaktClick);
+}
+
+namespace {
+
+// One page of PCEigenschaften: a bold heading (the page's caption), then rows of
+// label + control.
+struct TSeitenbauer {
+    QWidget* seite;
+    QGridLayout* raster;
+    int zeile = 0;
+
+    TSeitenbauer(const char* name, const QString& titel) {
+        seite = new QWidget;
+        seite->setObjectName(QString::fromLatin1(name));
+        auto* v = new QVBoxLayout(seite);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* kopf = new QLabel(titel);
+        QFont f = kopf->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.15);
+        kopf->setFont(f);
+        v->addWidget(kopf);
+        raster = new QGridLayout;
+        raster->setColumnStretch(1, 1);
+        raster->setVerticalSpacing(5);
+        v->addLayout(raster);
+        v->addStretch(1);
+    }
+    QLineEdit* Feld(const char* name, const QString& text) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaximumWidth(90);
+        raster->addWidget(new QLabel(text), zeile, 0);
+        raster->addWidget(e, zeile, 1);
+        ++zeile;
+        return e;
+    }
+    void Zeile(QWidget* w) {
+        raster->addWidget(w, zeile, 0, 1, 2);
+        ++zeile;
+    }
+    QCheckBox* Box(const char* name, const QString& text) {
+        auto* c = new QCheckBox(text);
+        c->setObjectName(QString::fromLatin1(name));
+        Zeile(c);
+        return c;
+    }
+    QPushButton* Uebernehmen(const char* name) {
+        auto* b = new QPushButton(QStringLiteral("Übernehmen"));
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        raster->addWidget(b, zeile, 0, 1, 2, Qt::AlignLeft);
+        ++zeile;
+        return b;
+    }
+    std::pair<QRadioButton*, QRadioButton*> Richtung(const char* nameH, const char* nameV) {
+        auto* gruppe = new QGroupBox(QStringLiteral("Richtung"));
+        auto* h = new QRadioButton(QStringLiteral("Horizontal"));
+        h->setObjectName(QString::fromLatin1(nameH));
+        auto* v = new QRadioButton(QStringLiteral("Vertikal"));
+        v->setObjectName(QString::fromLatin1(nameV));
+        auto* l = new QHBoxLayout(gruppe);
+        l->addWidget(h);
+        l->addWidget(v);
+        Zeile(gruppe);
+        return {h, v};
+    }
+};
+
+} // namespace
+
+QWidget* TFMain::SeiteSimulationAufbauen() {
+    TSeitenbauer s("TSSimulation", QStringLiteral("Simulation"));
+    EGitterpunktex = s.Feld("EGitterpunktex", QStringLiteral("Gitterpunkte x:"));
+    EGitterpunktey = s.Feld("EGitterpunktey", QStringLiteral("Gitterpunkte y:"));
+    EDeltat = s.Feld("EDeltat", QStringLiteral("Delta t in s:"));
+    Edaempfungsfaktor = s.Feld("Edaempfungsfaktor", QStringLiteral("Viskosität am Rand:"));
+    EDaempfungsbreite = s.Feld("EDaempfungsbreite", QStringLiteral("Breite des Dämpfungsrandes:"));
+    connect(s.Uebernehmen("BSUebernehmen"), &QPushButton::clicked, this, &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e :
+         {EGitterpunktex, EGitterpunktey, EDeltat, Edaempfungsfaktor, EDaempfungsbreite})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeitePunktErregerAufbauen() {
+    TSeitenbauer s("TSPunktErreger", QStringLiteral("Punktf. Erreger"));
+    EPEx = s.Feld("EPEx", QStringLiteral("x:"));
+    EPEy = s.Feld("EPEy", QStringLiteral("y:"));
+    auto* geschw = new QLabel(QStringLiteral("Geschwindigkeit:"));
+    s.Zeile(geschw);
+    EPEvx = s.Feld("EPEvx", QStringLiteral("vx:"));
+    EPEvy = s.Feld("EPEvy", QStringLiteral("vy:"));
+    EPELambda = s.Feld("EPELambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
+    EPEAmplitude = s.Feld("EPEAmplitude", QStringLiteral("Amplitude:"));
+    EPEPhasenverschiebung =
+        s.Feld("EPEPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
+    CBPEAktiv = s.Box("CBPEAktiv", QStringLiteral("Aktiv"));
+    connect(CBPEAktiv, &QCheckBox::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("BPEUebernehmen"), &QPushButton::clicked, this,
+            &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e : {EPEx, EPEy, EPEvx, EPEvy, EPELambda, EPEAmplitude, EPEPhasenverschiebung})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeiteParallelErregerAufbauen() {
+    TSeitenbauer s("TSParallelWellenErreger", QStringLiteral("Parallelwelle"));
+    EPWx = s.Feld("EPWx", QStringLiteral("x:"));
+    EPWy = s.Feld("EPWy", QStringLiteral("y:"));
+    EPWLaenge = s.Feld("EPWLaenge", QStringLiteral("Länge:"));
+    CBPWGanzeLaengeBreite =
+        s.Box("CBPWGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
+    std::tie(RBPWHorizontal, RBPWVertikal) = s.Richtung("RBPWHorizontal", "RBPWVertikal");
+    EPWLambda = s.Feld("EPWLambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
+    EPWAmplitude = s.Feld("EPWAmplitude", QStringLiteral("Amplitude:"));
+    EPWPhasenverschiebung =
+        s.Feld("EPWPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
+    CBPWAktiv = s.Box("CBPWAktiv", QStringLiteral("Aktiv"));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             CBPWGanzeLaengeBreite, RBPWHorizontal, RBPWVertikal, CBPWAktiv})
+        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("BPWUebernehmen"), &QPushButton::clicked, this,
+            &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e : {EPWx, EPWy, EPWLaenge, EPWLambda, EPWAmplitude, EPWPhasenverschiebung})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeiteBlendeAufbauen() {
+    TSeitenbauer s("TSBlendeGitter", QStringLiteral("Blende/Gitter"));
+    EBGposx = s.Feld("EBGposx", QStringLiteral("x:"));
+    EBGposy = s.Feld("EBGposy", QStringLiteral("y:"));
+    EBGLaenge = s.Feld("EBGLaenge", QStringLiteral("Länge:"));
+    EBGDicke = s.Feld("EBGDicke", QStringLiteral("Dicke:"));
+    EBGSpaltAnz = s.Feld("EBGSpaltAnz", QStringLiteral("Spaltanzahl:"));
+    EBGSpaltbreite = s.Feld("EBGSpaltbreite", QStringLiteral("Spaltebreite:"));
+    EBGSpaltabstand = s.Feld("EBGSpaltabstand", QStringLiteral("Spaltabstand:"));
+    std::tie(RBHoritontal, RBVertikal) = s.Richtung("RBHoritontal", "RBVertikal");
+    CBGanzeBreiteLaenge =
+        s.Box("CBGanzeBreiteLaenge", QStringLiteral("Über die ganze Breite/Länge"));
+    // Kept from the original form, hidden and unused.
+    auto* schatten = s.Box("CBSchattenzone", QStringLiteral("Schattenzone verstärken"));
+    schatten->hide();
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{RBHoritontal, RBVertikal, CBGanzeBreiteLaenge})
+        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("BBGUebernehmen"), &QPushButton::clicked, this,
+            &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e :
+         {EBGposx, EBGposy, EBGLaenge, EBGDicke, EBGSpaltAnz, EBGSpaltbreite, EBGSpaltabstand})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeiteSchnittAufbauen() {
+    TSeitenbauer s("TSSchnitt", QStringLiteral("gerader Schnitt"));
+    EGsx = s.Feld("EGsx", QStringLiteral("x:"));
+    Egsy = s.Feld("Egsy", QStringLiteral("y:"));
+    EgsLaenge = s.Feld("EgsLaenge", QStringLiteral("Breite/Länge:"));
+    EGSHoehe = s.Feld("EGSHoehe", QStringLiteral("Höhe über der Wanne:"));
+    CBGSsichtbar = s.Box("CBGSsichtbar", QStringLiteral("sichtbar"));
+    CBNullinie = s.Box("CBNullinie", QStringLiteral("Nulllinie"));
+    std::tie(RBgsHorizontal, RBGsVertikal) = s.Richtung("RBgsHorizontal", "RBGsVertikal");
+    CBGsGanzeLaengeBreite =
+        s.Box("CBGsGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             CBGSsichtbar, CBNullinie, RBgsHorizontal, RBGsVertikal, CBGsGanzeLaengeBreite})
+        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("Button2"), &QPushButton::clicked, this, &TFMain::SeiteUebernehmen);
+    // The height is taken over only with the whole page, Enter in its field does nothing.
+    for (QLineEdit* e : {EGsx, Egsy, EgsLaenge})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeiteZoneAufbauen() {
+    TSeitenbauer s("TSVerstaerkungszone", QStringLiteral("Verstaerkungszone"));
+    EVZlinks = s.Feld("EVZlinks", QStringLiteral("Links:"));
+    EVZrechts = s.Feld("EVZrechts", QStringLiteral("Rechts:"));
+    EVZoben = s.Feld("EVZoben", QStringLiteral("Oben:"));
+    EVZUnten = s.Feld("EVZUnten", QStringLiteral("Unten:"));
+    EVZFaktor = s.Feld("EVZFaktor", QStringLiteral("Verstärkungsfaktor: (1.0 = keine V.)"));
+    CBVZAktiv = s.Box("CBVZAktiv", QStringLiteral("Aktiv"));
+    connect(CBVZAktiv, &QCheckBox::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("BVZUebernehmen"), &QPushButton::clicked, this,
+            &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e : {EVZlinks, EVZrechts, EVZoben, EVZUnten, EVZFaktor})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+QWidget* TFMain::SeiteBeobachtungspunktAufbauen() {
+    TSeitenbauer s("TSBeobachtungspunkt", QStringLiteral("Beobachtungspunkt"));
+    EBPx = s.Feld("EBPx", QStringLiteral("x:"));
+    EBPy = s.Feld("EBPy", QStringLiteral("y:"));
+    EBPHoehe = s.Feld("EBPHoehe", QStringLiteral("Höhe über der Wanne:"));
+    CBBPWellenverfolgen = s.Box("CBBPWellenverfolgen",
+                                QStringLiteral("Wellenanteile von den\nPunktsendern her verfolgen\n"
+                                               "(Nur bei exakter Berechnung)"));
+    CBBPsichtbar = s.Box("CBBPsichtbar", QStringLiteral("sichtbar"));
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{CBBPWellenverfolgen, CBBPsichtbar})
+        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
+    connect(s.Uebernehmen("BBPuebernehmen"), &QPushButton::clicked, this,
+            &TFMain::SeiteUebernehmen);
+    for (QLineEdit* e : {EBPx, EBPy, EBPHoehe})
+        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    return s.seite;
+}
+
+// --- messages, donation request ------------------------------------------------------------
+
+bool TFMain::Frage(const QString& titel, const QString& text, bool mitAbbrechen) {
+    if (Meldung) return Meldung(titel, text, mitAbbrechen);
+    QMessageBox box(mitAbbrechen ? QMessageBox::Warning : QMessageBox::Information, titel, text,
+                    mitAbbrechen ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok, this);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void TFMain::BitteVielleichtZeigen(int bereich, int grenze) {
+    std::uniform_int_distribution<int> verteilung(0, bereich > 0 ? bereich - 1 : 0);
+    if (verteilung(Zufall) < grenze) BitteEinmalZeigen();
+}
+
+void TFMain::BitteEinmalZeigen() {
+    if (BitteGezeigt) return;
+    BitteGezeigt = true;
+    if (BitteAnzeige) BitteAnzeige();
+}
+
+// --- selection, pages -----------------------------------------------------------------------
+
+void TFMain::PlatzierknoepfeLoesen() {
+    for (QToolButton* b : Platzierknoepfe)
+        b->setChecked(false);
+}
+
+void TFMain::UnplatziertesVerwerfen() {
+    if (Unplatziert) {
+        if (Neuobjekt == Unplatziert.get()) Neuobjekt = nullptr;
+        Unplatziert.reset();
+    }
+}
+
+void TFMain::AuswahlLoeschen() {
+    if (Auswahl) Auswahl->markiert = false;
+    Auswahl = nullptr;
+}
+
+void TFMain::Auswaehlen(TWannenObjekt* objekt) {
+    if (Auswahl && Auswahl != objekt) Auswahl->markiert = false;
+    Auswahl = objekt;
+    if (Auswahl) Auswahl->markiert = true;
+    SeiteZeigen();
+}
+
+void TFMain::Neuzeichnen() {
+    Simulation->Zeichnen();
+    if (PaintBox1) PaintBox1->update();
+}
+
+void TFMain::SeiteZeigen() {
+    Seite = Auswahl ? Auswahl->Art : 4;
+    if (Seite > 6) Seite = 4;
+    PCEigenschaften->setCurrentWidget(TSSeiten[Seite]);
+    const auto r = [](double x) { return TZahleneingabe::ReellText(x); };
+    TSimulation& s = *Simulation;
+    switch (Seite) {
+    case 4:
+        EGitterpunktex->setText(Zahl(s.xmax));
+        EGitterpunktey->setText(Zahl(s.ymax));
+        EDeltat->setText(r(s.dt));
+        Edaempfungsfaktor->setText(r(s.Daempfungsfaktor));
+        EDaempfungsbreite->setText(Zahl(s.Daempfungsrand));
+        break;
+    case ArtPunktErreger: {
+        auto* o = static_cast<TPunktErreger*>(Auswahl);
+        EPEx->setText(Zahl(o->x1));
+        EPEy->setText(Zahl(o->y1));
+        EPEvx->setText(r(o->vx));
+        EPEvy->setText(r(o->vy));
+        EPELambda->setText(Zahl(o->lambda));
+        EPEAmplitude->setText(r(o->amplitude));
+        EPEPhasenverschiebung->setText(Zahl(o->phasenverschiebung));
+        CBPEAktiv->setChecked(o->enabled);
+        break;
+    }
+    case ArtParallelErreger: {
+        auto* o = static_cast<TParallelErreger*>(Auswahl);
+        o->MasseAusRechteck();
+        EPWx->setText(Zahl(o->x1));
+        EPWy->setText(Zahl(o->y1));
+        EPWLaenge->setText(Zahl(o->laenge));
+        CBPWGanzeLaengeBreite->setChecked(o->ganzebreitelaenge);
+        (o->Horvert == 1 ? RBPWVertikal : RBPWHorizontal)->setChecked(true);
+        EPWLambda->setText(Zahl(o->lambda));
+        EPWAmplitude->setText(r(o->amplitude));
+        EPWPhasenverschiebung->setText(Zahl(o->phasenverschiebung));
+        CBPWAktiv->setChecked(o->enabled);
+        break;
+    }
+    case ArtBlendeGitter: {
+        auto* o = static_cast<TBlendeGitter*>(Auswahl);
+        o->MasseAusRechteck();
+        EBGposx->setText(Zahl(o->x1));
+        EBGposy->setText(Zahl(o->y1));
+        EBGLaenge->setText(Zahl(o->laenge));
+        EBGDicke->setText(Zahl(o->dicke));
+        EBGSpaltAnz->setText(Zahl(o->anzahlspalte));
+        EBGSpaltbreite->setText(Zahl(o->spaltbreite));
+        EBGSpaltabstand->setText(Zahl(o->spaltabstand));
+        (o->Horvert == 1 ? RBVertikal : RBHoritontal)->setChecked(true);
+        CBGanzeBreiteLaenge->setChecked(o->ganzebreitelaenge);
+        break;
+    }
+    case ArtGeraderSchnitt: {
+        auto* o = static_cast<TGeraderSchnitt*>(Auswahl);
+        o->MasseAusRechteck();
+        EGsx->setText(Zahl(o->x1));
+        Egsy->setText(Zahl(o->y1));
+        EgsLaenge->setText(Zahl(o->laenge));
+        EGSHoehe->setText(r(o->Hoehe));
+        CBGSsichtbar->setChecked(o->visible);
+        CBNullinie->setChecked(o->Nulllinie);
+        (o->Horvert == 1 ? RBGsVertikal : RBgsHorizontal)->setChecked(true);
+        CBGsGanzeLaengeBreite->setChecked(o->ganzebreitelaenge);
+        break;
+    }
+    case ArtVerstaerkungszone: {
+        auto* o = static_cast<TVerstaerkungszone*>(Auswahl);
+        EVZlinks->setText(Zahl(o->x1));
+        EVZrechts->setText(Zahl(o->x2));
+        EVZoben->setText(Zahl(o->y1));
+        EVZUnten->setText(Zahl(o->y2));
+        EVZFaktor->setText(r(o->faktor));
+        CBVZAktiv->setChecked(o->enabled);
+        break;
+    }
+    case ArtBeobachtungspunkt: {
+        auto* o = static_cast<TBeobachtungspunkt*>(Auswahl);
+        EBPx->setText(Zahl(o->x1));
+        EBPy->setText(Zahl(o->y1));
+        EBPHoehe->setText(r(o->Hoehe));
+        CBBPWellenverfolgen->setChecked(o->Wellenverfolgen);
+        CBBPsichtbar->setChecked(o->enabled);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFMain::SeiteUebernehmen() {
+    if (Modus != 0) {
+        Neuzeichnen();
+        return;
+    }
+    TSimulation& s = *Simulation;
+    const auto ganz = [](QLineEdit* e, int alt, int min, int max) {
+        return TZahleneingabe::Ganzzahl(e->text(), alt, min, max);
+    };
+    const auto reell = [](QLineEdit* e, float alt, double min, double max) {
+        return static_cast<float>(TZahleneingabe::Reell(e->text(), alt, min, max));
+    };
+    const int xmax = s.xmax, ymax = s.ymax;
+
+    if (Seite == 4 || !Auswahl) {
+        // Lattice size: bounded by the border in force before this page is applied, then
+        // lowered to a multiple of 10 (the 3D sampling range is xmax/20).
+        const int grenzeAlt = GITTERINDEXMAX - 2 * s.Daempfungsrand;
+        int nx = ganz(EGitterpunktex, s.xmax, GITTERMIN, grenzeAlt);
+        int ny = ganz(EGitterpunktey, s.ymax, GITTERMIN, grenzeAlt);
+        nx -= nx % 10;
+        ny -= ny % 10;
+        // A border is accepted only if the tank with it still fits the 401-point arrays;
+        // a wider one would put the damped lattice outside them.
+        const int randMax = std::min(100, (GITTERINDEXMAX - std::max(nx, ny)) / 2);
+        const int rand = ganz(EDaempfungsbreite, s.Daempfungsrand, 0, randMax);
+        const float dt = reell(EDeltat, s.dt, 0.0, 10.0);
+        const float faktor = reell(Edaempfungsfaktor, s.Daempfungsfaktor, 0.5, 1.0);
+
+        const bool lief = Simu3d->Laeuft();
+        Simu3d->Anhalten();
+        s.xmax = nx;
+        s.ymax = ny;
+        s.Daempfungsrand = rand;
+        s.dt = dt;
+        s.Daempfungsfaktor = faktor;
+        Simu3d->SamplingBereichSetzen();
+        Simu3d->HoehenfeldInitialisieren();
+        s.Zuruecksetzen();
+        Simulation->Zeichnen();
+        if (lief) Simu3d->Fortsetzen();
+    } else {
+        TWannenObjekt* o = Auswahl;
+        switch (Seite) {
+        case ArtPunktErreger: {
+            auto* p = static_cast<TPunktErreger*>(o);
+            p->x1 = p->x2 = ganz(EPEx, p->x1, 0, xmax);
+            p->y1 = p->y2 = ganz(EPEy, p->y1, 0, ymax);
+            p->vx = reell(EPEvx, p->vx, 0.0, 10.0);
+            p->vy = reell(EPEvy, p->vy, 0.0, 10.0);
+            p->lambda = ganz(EPELambda, p->lambda, 2, std::max(2, xmax));
+            p->amplitude = reell(EPEAmplitude, p->amplitude, 0.0, 3.0);
+            p->phasenverschiebung = ganz(EPEPhasenverschiebung, p->phasenverschiebung, -360, 360);
+            p->enabled = CBPEAktiv->isChecked();
+            p->Aktualisieren();
+            break;
+        }
+        case ArtParallelErreger: {
+            auto* p = static_cast<TParallelErreger*>(o);
+            p->x1 = ganz(EPWx, p->x1, 0, xmax);
+            p->y1 = ganz(EPWy, p->y1, 0, ymax);
+            p->laenge = ganz(EPWLaenge, p->laenge, 0, xmax + ymax);
+            p->ganzebreitelaenge = CBPWGanzeLaengeBreite->isChecked();
+            p->Horvert = RBPWVertikal->isChecked() ? 1 : 0;
+            p->lambda = ganz(EPWLambda, p->lambda, 2, std::max(2, xmax));
+            p->amplitude = reell(EPWAmplitude, p->amplitude, 0.0, 3.0);
+            p->phasenverschiebung = ganz(EPWPhasenverschiebung, p->phasenverschiebung, -360, 360);
+            p->enabled = CBPWAktiv->isChecked();
+            p->RechteckAusMassen();
+            p->Aktualisieren();
+            break;
+        }
+        case ArtBlendeGitter: {
+            auto* b = static_cast<TBlendeGitter*>(o);
+            b->x1 = ganz(EBGposx, b->x1, 0, xmax);
+            b->y1 = ganz(EBGposy, b->y1, 0, ymax);
+            b->laenge = ganz(EBGLaenge, b->laenge, 1, xmax + std::abs(xmax - ymax));
+            b->dicke = ganz(EBGDicke, b->dicke, 1, 50);
+            b->anzahlspalte = ganz(EBGSpaltAnz, b->anzahlspalte, 0, xmax);
+            b->spaltbreite = ganz(EBGSpaltbreite, b->spaltbreite, 0, xmax);
+            b->spaltabstand = ganz(EBGSpaltabstand, b->spaltabstand, 0, xmax);
+            b->Horvert = RBVertikal->isChecked() ? 1 : 0;
+            b->ganzebreitelaenge = CBGanzeBreiteLaenge->isChecked();
+            b->RechteckAusMassen();
+            b->Aktualisieren();
+            Simu3d->BlendenAufbauen();
+            break;
+        }
+        case ArtGeraderSchnitt: {
+            auto* g = static_cast<TGeraderSchnitt*>(o);
+            g->x1 = ganz(EGsx, g->x1, 0, xmax);
+            g->y1 = ganz(Egsy, g->y1, 0, ymax);
+            g->laenge = ganz(EgsLaenge, g->laenge, 0, xmax + ymax);
+            g->Hoehe = reell(EGSHoehe, g->Hoehe, 0.0, 50.0);
+            g->visible = CBGSsichtbar->isChecked();
+            g->Nulllinie = CBNullinie->isChecked();
+            g->Horvert = RBGsVertikal->isChecked() ? 1 : 0;
+            g->ganzebreitelaenge = CBGsGanzeLaengeBreite->isChecked();
+            g->RechteckAusMassen();
+            g->Aktualisieren();
+            break;
+        }
+        case ArtVerstaerkungszone: {
+            auto* z = static_cast<TVerstaerkungszone*>(o);
+            z->x1 = ganz(EVZlinks, z->x1, 0, xmax);
+            z->x2 = ganz(EVZrechts, z->x2, 0, xmax);
+            z->y1 = ganz(EVZoben, z->y1, 0, ymax);
+            z->y2 = ganz(EVZUnten, z->y2, 0, ymax);
+            // Left above right (or top below bottom) would leave an inverted rectangle that
+            // neither the gain nor the handles can use; the edges are put in order.
+            if (z->x1 > z->x2) std::swap(z->x1, z->x2);
+            if (z->y1 > z->y2) std::swap(z->y1, z->y2);
+            z->faktor = reell(EVZFaktor, z->faktor, -50.0, 50.0);
+            z->enabled = CBVZAktiv->isChecked();
+            z->Aktualisieren();
+            break;
+        }
+        case ArtBeobachtungspunkt: {
+            auto* b = static_cast<TBeobachtungspunkt*>(o);
+            b->x1 = b->x2 = ganz(EBPx, b->x1, 0, xmax);
+            b->y1 = b->y2 = ganz(EBPy, b->y1, 0, ymax);
+            b->Hoehe = reell(EBPHoehe, b->Hoehe, 0.0, 50.0);
+            b->Wellenverfolgen = CBBPWellenverfolgen->isChecked();
+            b->enabled = CBBPsichtbar->isChecked();
+            b->Aktualisieren();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    Neuzeichnen();
+    SeiteZeigen();
+}
+
+// --- placement buttons ------------------------------------------------------------------------
+
+void TFMain::NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus) {
+    UnplatziertesVerwerfen();
+    Unplatziert = std::move(objekt);
+    Neuobjekt = Unplatziert.get();
+    Modus = modus;
+    PlatzierknoepfeLoesen();
+}
+
+void TFMain::SBPunktfErregersetzenClick() {
+    auto o = std::make_unique<TPunktErreger>(Simulation.get());
+    o->lambda = 10;
+    o->amplitude = 0.3f;
+    o->vx = o->vy = 0;
+    NeuesObjektVorbereiten(std::move(o), 1);
+    Platzierknoepfe[0]->setChecked(true);
+}
+
+bool TFMain::BlendeErlaubt() {
+    if (!Simulation->exakt) return true;
+    Frage(QStringLiteral("Bemerkung:"),
+          QStringLiteral("Bei exakter Berechnung können Blenden/Gitter nicht simuliert werden!"),
+          false);
+    PlatzierknoepfeLoesen();
+    // A pending object of another kind would otherwise be placed by the next click with no
+    // button down; it is dropped with the refused one.
+    UnplatziertesVerwerfen();
+    Modus = 0;
+    return false;
+}
+
+void TFMain::GitterVorbereiten(int horvert, int knopf) {
+    if (!BlendeErlaubt()) return;
+    auto o = std::make_unique<TBlendeGitter>(Simulation.get());
+    o->anzahlspalte = 1;
+    o->spaltbreite = 2;
+    o->spaltabstand = 6;
+    o->laenge = 1;
+    o->dicke = 1;
+    o->Horvert = static_cast<std::uint8_t>(horvert);
+    o->ganzebreitelaenge = false;
+    o->SpalteBilden();
+    NeuesObjektVorbereiten(std::move(o), 2);
+    Platzierknoepfe[knopf]->setChecked(true);
+}
+
+void TFMain::SBVertGittersetzenClick() {
+    GitterVorbereiten(1, 1);
+}
+void TFMain::SBHorGittersetzenClick() {
+    GitterVorbereiten(0, 2);
+}
+
+void TFMain::SBParallelErrsetzenClick() {
+    auto o = std::make_unique<TParallelErreger>(Simulation.get());
+    o->lambda = 5;
+    o->amplitude = 0.1f;
+    o->laenge = 1;
+    o->Horvert = 0;
+    o->ganzebreitelaenge = false;
+    NeuesObjektVorbereiten(std::move(o), 3);
+    Platzierknoepfe[3]->setChecked(true);
+}
+
+void TFMain::SBGeradenSchnittsetzenClick() {
+    auto o = std::make_unique<TGeraderSchnitt>(Simulation.get());
+    o->Hoehe = 0.4f;
+    o->laenge = 1;
+    o->Horvert = 0;
+    o->ganzebreitelaenge = false;
+    NeuesObjektVorbereiten(std::move(o), 4);
+    Platzierknoepfe[4]->setChecked(true);
+}
+
+void TFMain::SBVerstaerkungszonesetzenClick() {
+    auto o = std::make_unique<TVerstaerkungszone>(Simulation.get());
+    o->faktor = 2.0f;
+    NeuesObjektVorbereiten(std::move(o), 5);
+    Platzierknoepfe[5]->setChecked(true);
+}
+
+void TFMain::SBBeobPunktsetzenClick() {
+    NeuesObjektVorbereiten(std::make_unique<TBeobachtungspunkt>(Simulation.get()), 6);
+    Platzierknoepfe[6]->setChecked(true);
+}
+
+// --- mouse over the design view -------------------------------------------------------------
+
+TWannenObjekt* TFMain::Treffer(int x, int y, int& griff) const {
+    const TSimulation& s = *Simulation;
+    griff = 0;
+    const auto pruefe = [&](const auto& liste) -> TWannenObjekt* {
+        for (const auto& o : liste) {
+            const int k = o->TreffTest(x, y);
+            if (k != 0) {
+                griff = k;
+                return o.get();
+            }
+        }
+        return nullptr;
+    };
+    if (auto* o = pruefe(s.Verstaerkungszonen)) return o;
+    if (auto* o = pruefe(s.Erreger)) return o;
+    if (auto* o = pruefe(s.Beobachtungspunkte)) return o;
+    // Barriers are not drawn in exact mode, so their handle areas are stale; an invisible
+    // barrier must not be grabbed.
+    if (!s.exakt)
+        if (auto* o = pruefe(s.Blenden)) return o;
+    if (auto* o = pruefe(s.Schnitte)) return o;
+    return nullptr;
+}
+
+void TFMain::AnsichtMausBewegt(int x, int y, bool) {
+    Labelx->setText(QStringLiteral("x: ") + Zahl(Simulation->GitterX(x)));
+    Labely->setText(QStringLiteral("y: ") + Zahl(Simulation->GitterY(y)));
+    Qt::CursorShape form = Qt::ArrowCursor;
+    switch (Modus) {
+    case 0: {
+        int griff = 0;
+        Treffer(x, y, griff);
+        switch (griff) {
+        case 1:
+            form = Qt::PointingHandCursor;
+            break;
+        case 2:
+        case 3:
+            form = Qt::SizeFDiagCursor;
+            break;
+        case 4:
+        case 5:
+            form = Qt::SizeBDiagCursor;
+            break;
+        case 6:
+        case 7:
+            form = Qt::SizeVerCursor;
+            break;
+        case 8:
+        case 9:
+            form = Qt::SizeHorCursor;
+            break;
+        default:
+            form = Qt::ArrowCursor;
+            break;
+        }
+        break;
+    }
+    case 2:
+    case 5:
+        form = Qt::SizeBDiagCursor;
+        break;
+    case 3:
+    case 4:
+        form = Qt::SizeHorCursor;
+        break;
+    case 7:
+        if (Neuobjekt) {
+            Neuobjekt->Ziehen(x, y);
+            PaintBox1->update();
+        }
+        form = Qt::PointingHandCursor;
+        break;
+    case 1:
+    case 6:
+        form = Qt::PointingHandCursor;
+        break;
+    default:
+        break;
+    }
+    PaintBox1->setCursor(form);
+}
+
+void TFMain::AnsichtMausGedrueckt(int x, int y) {
+    TSimulation& s = *Simulation;
+    const int gx = s.GitterX(x), gy = s.GitterY(y);
+    if (gx < 0 || gx > s.xmax || gy < 0 || gy > s.ymax) {
+        UnplatziertesVerwerfen();
+        Modus = 0;
+    }
+    if (Modus == 0) {
+        int griff = 0;
+        TWannenObjekt* o = Treffer(x, y, griff);
+        if (o) {
+            Modus = 7;
+            AuswahlLoeschen();
+            o->ZiehenBeginnen(x, y, griff);
+            Neuobjekt = o;
+            Auswahl = o;
+            o->markiert = true;
+            GroupBox3->setFocus();
+        } else {
+            AuswahlLoeschen();
+        }
+        SeiteZeigen();
+    } else if (Modus >= 1 && Modus <= 6 && Unplatziert) {
+        TWannenObjekt* o = Unplatziert.get();
+        int griff = 1;
+        switch (Modus) {
+        case 1:
+        case 6:
+            o->x1 = o->x2 = gx;
+            o->y1 = o->y2 = gy;
+            s.Hinzufuegen(std::move(Unplatziert));
+            o->Aktualisieren();
+            griff = 1;
+            break;
+        case 2:
+            // The barrier is put down beside and below the pointer with its smallest size,
+            // and the drag then moves its right and top edges (kind 5).
+            o->x2 = gx - 1;
+            o->y1 = gy + 2;
+            if (gx < o->minBreite + 1) {
+                o->x1 = 0;
+                o->x2 = o->minBreite;
+            } else {
+                o->x1 = gx - o->minBreite - 1;
+            }
+            if (gy > s.ymax - o->minHoehe - 2) {
+                o->y2 = s.ymax;
+                o->y1 = s.ymax - o->minHoehe;
+            } else {
+                o->y2 = gy + o->minHoehe + 2;
+            }
+            o->Aktualisieren();
+            s.Hinzufuegen(std::move(Unplatziert));
+            griff = 5;
+            break;
+        default: // 3, 4, 5
+            o->x1 = o->x2 = gx;
+            o->y1 = o->y2 = gy;
+            s.Hinzufuegen(std::move(Unplatziert));
+            griff = Modus == 5 ? 5 : 9;
+            break;
+        }
+        AuswahlLoeschen();
+        Auswahl = o;
+        o->markiert = true;
+        o->ZiehenBeginnen(x, y, griff);
+        Neuobjekt = o;
+        Modus = 7;
+        SeiteZeigen();
+    }
+    Neuzeichnen();
+}
+
+void TFMain::AnsichtMausLosgelassen(int, int) {
+    PlatzierknoepfeLoesen();
+    if (Modus == 7) {
+        Modus = 0;
+        TWannenObjekt* o = Neuobjekt;
+        Neuobjekt = nullptr;
+        if (o) {
+            Auswaehlen(o);
+            o->Aktualisieren();
+            SeiteZeigen();
+        }
+        Neuzeichnen();
+    }
+    Simu3d->BlendenAufbauen();
+}
+
+void TFMain::AnsichtGroesseGeaendert() {
+    Zeichenflaeche->GroesseSetzen(PaintBox1->width(), PaintBox1->height());
+    Neuzeichnen();
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+bool TFMain::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress && obj->isWidgetType()) {
+        if (TasteVerarbeiten(static_cast<QKeyEvent*>(ev))) return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFMain::keyPressEvent(QKeyEvent* ev) {
+    if (!TasteVerarbeiten(ev)) QWidget::keyPressEvent(ev);
+}
+
+bool TFMain::TasteVerarbeiten(QKeyEvent* ev) {
+    if (PCMain->currentWidget() != TS2D) return false;
+    QWidget* fokus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(fokus)) return false;
+    setWindowTitle(Zahl(VirtuellerTastencode(ev)));
+    bool verbraucht = false;
+    TSimulation& s = *Simulation;
+    TWannenObjekt* o = Auswahl;
+    switch (ev->key()) {
+    case Qt::Key_Left:
+        if (o && o->x1 > 0) --o->x1, --o->x2;
+        verbraucht = true;
+        break;
+    case Qt::Key_Up:
+        if (o && o->y1 > 0) --o->y1, --o->y2;
+        verbraucht = true;
+        break;
+    case Qt::Key_Right:
+        if (o && o->x2 < s.xmax) ++o->x1, ++o->x2;
+        verbraucht = true;
+        break;
+    case Qt::Key_Down:
+        if (o && o->y2 < s.ymax) ++o->y1, ++o->y2;
+        verbraucht = true;
+        break;
+    case Qt::Key_Delete:
+        BLoeschenClick();
+        verbraucht = true;
+        break;
+    default:
+        break;
+    }
+    if (verbraucht) {
+        // Moving does not run Aktualisieren(): the display gains of moved zones and exciters
+        // follow at the next operation that rebuilds them.
+        Neuzeichnen();
+        SeiteZeigen();
+    }
+    return verbraucht;
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void TFMain::BLoeschenClick() {
+    if (!Auswahl) return;
+    Simu3d->Anhalten();
+    TWannenObjekt* o = Auswahl;
+    Auswahl = nullptr;
+    if (Neuobjekt == o) Neuobjekt = nullptr;
+    Simulation->Entfernen(o); // freed here
+    SeiteZeigen();
+    Simulation->VerstaerkungEintragen();
+    Neuzeichnen();
+    Simu3d->HoehenfeldInitialisieren();
+    Simu3d->BlendenAufbauen();
+}
+
+void TFMain::CBexaktClick() {
+    const bool exakt = CBexakt->isChecked();
+    if (exakt && !MeldungUnterdruecken)
+        Frage(QStringLiteral("Bemerkung:"),
+              QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
+    const bool lief = Simu3d->Laeuft();
+    Simu3d->Anhalten();
+    Simulation->exakt = exakt;
+    Simu3d->HoehenfeldInitialisieren();
+    Simulation->Zuruecksetzen();
+    Simulation->VerstaerkungEintragen();
+    Neuzeichnen();
+    if (lief) Simu3d->Fortsetzen();
+}
+
+void TFMain::ExaktSetzen(bool exakt, bool stumm) {
+    MeldungUnterdruecken = stumm;
+    CBexakt->setChecked(exakt); // runs CBexaktClick when the state changes
+    MeldungUnterdruecken = false;
+}
+
+void TFMain::BInformationClick() {
+    if (!Info) return;
+    Info->show();
+    Info->raise();
+    Info->activateWindow();
+}
+
+void TFMain::BSimulationClick() {
+    Simu3d->Zeigen(*Simulation);
+}
+
+void TFMain::SBNeuClick() {
+    if (!Frage(QStringLiteral("Warnung:"),
+               QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
+        return;
+    ExaktSetzen(false, false);
+    AuswahlLoeschen();
+    UnplatziertesVerwerfen();
+    Neuobjekt = nullptr;
+    Modus = 0;
+    PlatzierknoepfeLoesen();
+    Simu3d->Anhalten();
+    Simu3d->Verbergen();
+    Simulation->Neu();
+    Simu3d->NeuesSzenario();
+    Neuzeichnen();
+    Dateiname.clear();
+    TitelAuffrischen();
+    SeiteZeigen();
+}
+
+void TFMain::TitelAuffrischen() {
+    setWindowTitle(QStringLiteral("Ondrivalsen:") + Dateiname);
+    Simu3d->TitelSetzen(Dateiname.isEmpty() ? QString() : QFileInfo(Dateiname).fileName());
+}
+
+// --- files -----------------------------------------------------------------------------------
+
+QString TFMain::DateiWaehlen(bool speichern, const QString& vorschlag) {
+    if (Dateiwahl) return Dateiwahl(speichern, vorschlag);
+    QFileDialog dialog(this, speichern ? QStringLiteral("Szenario speichern")
+                                       : QStringLiteral("Szenario öffnen"));
+    dialog.setNameFilter(DateiFilter);
+    dialog.setDefaultSuffix(QStringLiteral("oxq"));
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!vorschlag.isEmpty()) dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TFMain::SBOpenClick() {
+    BitteVielleichtZeigen(20, 3);
+    const QString pfad = DateiWaehlen(false, QString());
+    if (pfad.isEmpty()) return;
+    DateiOeffnen(pfad);
+}
+
+void TFMain::SBSaveClick() {
+    BitteVielleichtZeigen(20, 3);
+    const QString pfad = DateiWaehlen(true, Dateiname);
+    if (pfad.isEmpty()) return;
+    DateiSpeichern(pfad);
+}
+
+std::string TFMain::SzenarioText() {
+    TLoadSave datei;
+    datei.OeffnenSchreibenInText();
+    datei.NameSchreiben("Ondrivalsen 1.0");
+    datei.ZahlSchreiben(1);
+    datei.Zeilenende();
+    datei.NameSchreiben("Hauptformulardaten");
+    datei.Zeilenende();
+    datei.BoolWertSchreiben("ExakteBerechnung", CBexakt->isChecked());
+    datei.Zeilenende();
+    datei.Zeilenende();
+    datei.Zeilenende();
+    Simulation->Speichern(datei);
+    Simu3d->AnzeigeSpeichern(datei);
+    Ueberlagerung->Speichern(datei);
+    datei.Schliessen();
+    return datei.Geschrieben();
+}
+
+bool TFMain::DateiSpeichern(const QString& pfad) {
+    const std::string text = SzenarioText();
+    // Written to a temporary file beside the target and renamed at the end, so a failed
+    // save never leaves a half-written scenario in place of a good one.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        Frage(QStringLiteral("Fehler:"),
+              QStringLiteral("Das Szenario kann nicht unter „%1“ gespeichert werden: "
+                             "An diesem Ort darf nicht geschrieben werden oder der Ordner "
+                             "fehlt.")
+                  .arg(QDir::toNativeSeparators(pfad)),
+              false);
+        return false;
+    }
+    datei.write(text.data(), static_cast<qint64>(text.size()));
+    if (!datei.commit()) {
+        Frage(QStringLiteral("Fehler:"),
+              QStringLiteral("Das Szenario konnte nicht vollständig nach „%1“ geschrieben "
+                             "werden (ist der Datenträger voll?). Die Datei wurde nicht "
+                             "verändert.")
+                  .arg(QDir::toNativeSeparators(pfad)),
+              false);
+        return false;
+    }
+    Dateiname = QFileInfo(pfad).absoluteFilePath();
+    TitelAuffrischen();
+    return true;
+}
+
+bool TFMain::DateiOeffnen(const QString& pfad) {
+    QString fehler;
+    if (Laden(pfad, fehler)) return true;
+    Frage(QStringLiteral("Fehler:"), fehler, false);
+    return false;
+}
+
+bool TFMain::Laden(const QString& pfad, QString& fehler) {
+    const QString anzeige = QDir::toNativeSeparators(pfad);
+    QFile datei(pfad);
+    if (!datei.exists()) {
+        fehler = QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(anzeige);
+        return false;
+    }
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen (fehlen die "
+                                "Leserechte?). Das bisherige Szenario bleibt erhalten.")
+                     .arg(anzeige);
+        return false;
+    }
+    if (datei.size() > static_cast<qint64>(TLoadSave::MAXDATEIGROESSE)) {
+        fehler = QStringLiteral("Die Datei „%1“ ist viel zu groß für ein Ondrivalsen-Szenario. "
+                                "Das bisherige Szenario bleibt erhalten.")
+                     .arg(anzeige);
+        return false;
+    }
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        fehler = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden. Das bisherige "
+                                "Szenario bleibt erhalten.")
+                     .arg(anzeige);
+        return false;
+    }
+
+    // First everything of the simulation is read without being taken over, so a damaged
+    // file leaves the current scenario untouched.
+    TLoadSave leser;
+    leser.OeffnenLesenAusText(inhalt.toStdString());
+    bool exakt = false;
+    TSimulationsDaten daten;
+    try {
+        if (!leser.Erwarte("Ondrivalsen 1.0")) {
+            fehler = QStringLiteral("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das "
+                                    "bisherige Szenario bleibt erhalten.")
+                         .arg(anzeige);
+            return false;
+        }
+        leser.ZahlLesen(); // format number, not used
+        leser.NameLesen(); // "Hauptformulardaten"
+        exakt = leser.BoolWertLesen("ExakteBerechnung", false);
+        daten = Simulation->LadenVorbereiten(leser);
+    } catch (const std::exception& e) {
+        fehler = QStringLiteral("Die Datei „%1“ ist beschädigt und konnte nicht gelesen werden: "
+                                "%2 Das bisherige Szenario bleibt erhalten.")
+                     .arg(anzeige, QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // The 3D window's and the superposition tab's sections take effect as they are read; a
+    // copy of the present scenario in memory brings everything back if they fail.
+    const std::string sicherung = SzenarioText();
+    const QString alterName = Dateiname;
+    try {
+        SzenarioUebernehmen(exakt, std::move(daten), leser, false);
+    } catch (const std::exception& e) {
+        TLoadSave zurueck;
+        zurueck.OeffnenLesenAusText(sicherung);
+        zurueck.Erwarte("Ondrivalsen 1.0");
+        zurueck.ZahlLesen();
+        zurueck.NameLesen();
+        const bool alterModus = zurueck.BoolWertLesen("ExakteBerechnung", false);
+        try {
+            SzenarioUebernehmen(alterModus, Simulation->LadenVorbereiten(zurueck), zurueck, true);
+        } catch (const std::exception&) {
+            // Our own text always reads back; nothing more can be done here.
+        }
+        Dateiname = alterName;
+        fehler = QStringLiteral("Die Datei „%1“ ist beschädigt und konnte nicht gelesen werden: "
+                                "%2 Das bisherige Szenario bleibt erhalten.")
+                     .arg(anzeige, QString::fromUtf8(e.what()));
+        return false;
+    }
+    Dateiname = QFileInfo(pfad).absoluteFilePath();
+    TitelAuffrischen();
+    SeiteZeigen();
+    return true;
+}
+
+void TFMain::SzenarioUebernehmen(bool exakt, TSimulationsDaten daten, TLoadSave& leser,
+                                 bool stumm) {
+    ExaktSetzen(exakt, stumm);
+    // Forget the selection and any placement in progress.
+    AuswahlLoeschen();
+    UnplatziertesVerwerfen();
+    Neuobjekt = nullptr;
+    Modus = 0;
+    PlatzierknoepfeLoesen();
+    Simu3d->Anhalten();
+    Simulation->Uebernehmen(std::move(daten));
+    Simu3d->AnzeigeLaden(leser);
+    Ueberlagerung->Laden(leser);
+    Neuzeichnen();
+    Simu3d->HoehenfeldInitialisieren();
+}
+
+// --- window events -----------------------------------------------------------------------------
+
+void TFMain::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    if (ErsterStart) {
+        ErsterStart = false;
+        emit ErstmalsGezeigt();
+    }
+}
+
+void TFMain::closeEvent(QCloseEvent* ev) {
+    if (Info) Info->close();
+    // Bringing the superposition tab to front halts the 3D simulation.
+    PCMain->setCurrentWidget(Ueberlagerung);
+    Simu3d->Anhalten();
+    Simu3d->Verbergen();
+    ev->accept();
+}
+
+#include "moc_FMain.cpp"

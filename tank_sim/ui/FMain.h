@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+class QKeyEvent;
+class TLoadSave;
+class TSimulation;
+struct TSimulationsDaten;
+class TWannenObjekt;
+class TSimu3dAnbindung;
+class TSimu3dPlatzhalter;
+class TUeberlagerung;
+class TPainterZeichenflaeche;
+class TEntwurfsansicht;
+
+// The design window "Ondrivalsen 1.2 Hauptfenster". It owns the one TSimulation, hosts the
+// design tab (placing and editing tank objects on the lattice, property pages) and the
+// superposition tab, and opens, saves and starts scenarios.
+//
+// Controls carry the object names of the original form (SBOpen, EPEAmplitude, CBexakt, ...)
+// so tests and the help text can name them.
+class TFMain : public QWidget {
+    Q_OBJECT
+public:
+    // Modal questions are injectable so tests never block. titel is the box caption
+    // ("Bemerkung:", "Warnung:", ...); with mitAbbrechen the box has OK and Cancel and the
+    // result says whether OK was chosen.
+    using TMeldung =
+        std::function<bool(const QString& titel, const QString& text, bool mitAbbrechen)>;
+    // File dialog: returns the chosen path or an empty string. speichern selects the save dialog;
+    // vorschlag is the file name to preset.
+    using TDateiwahl = std::function<QString(bool speichern, const QString& vorschlag)>;
+
+    explicit TFMain(QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    // The 3D window; nullptr restores the do-nothing stand-in. Not owned.
+    void setzeSimu3d(TSimu3dAnbindung* simu3d);
+    TSimu3dAnbindung& simu3d() const { return *Simu3d; }
+    // The help window shown by "Information, Hilfe" (shown and activated). Not owned.
+    void setzeInfo(QWidget* info);
+    // The donation window, shown modally (exec() for a dialog) at most once per run. Not owned.
+    void setzeTratzen(QWidget* tratzen);
+    // Replaces how the donation window is shown (tests record the call instead).
+    void setzeBitteAnzeige(std::function<void()> anzeige);
+
+    void setzeMeldung(TMeldung meldung);
+    void setzeDateiwahl(TDateiwahl dateiwahl);
+    // Seeds the generator that decides whether the donation request appears.
+    void setzeZufallsSaat(std::uint32_t saat);
+
+    // Opens a scenario without dialog and without donation request (command line, shell).
+    // On failure the current scenario stays and a German message says what could not be read.
+    bool DateiOeffnen(const QString& pfad);
+    // Saves the scenario; on failure a German message. Remembers the name on success.
+    bool DateiSpeichern(const QString& pfad);
+
+    // Donation request: a random integer 0..bereich-1 is drawn; if it is below grenze and the
+    // request was not yet shown in this run, the donation window is shown modally.
+    // Before the open/save dialog: (20, 3); when the superposition tab is shown: (50, 3).
+    void BitteVielleichtZeigen(int bereich, int grenze);
+    // Shows the donation window unless it was shown before in this run.
+    void BitteEinmalZeigen();
+    bool bitteGezeigt() const { return BitteGezeigt; }
+
+    TSimulation& simulation() const { return *Simulation; }
+    TUeberlagerung* ueberlagerung() const { return Ueberlagerung; }
+    QWidget* entwurfsansicht() const;
+    int modus() const { return Modus; }
+    TWannenObjekt* auswahl() const { return Auswahl; }
+    TWannenObjekt* neuobjekt() const { return Neuobjekt; }
+    int seite() const { return Seite; }
+    const QString& dateiname() const { return Dateiname; }
+
+    // Design-view mouse (pixel coordinates of the view); public so the view forwards to them.
+    void AnsichtMausBewegt(int x, int y, bool linksGedrueckt);
+    void AnsichtMausGedrueckt(int x, int y);
+    void AnsichtMausLosgelassen(int x, int y);
+    void AnsichtGroesseGeaendert();
+
+signals:
+    // Emitted the first time the window is shown (the splash window hangs on it).
+    void ErstmalsGezeigt();
+
+public slots:
+    void SBOpenClick();
+    void SBSaveClick();
+    void SBNeuClick();
+    void BInformationClick();
+    void BSimulationClick();
+    void BLoeschenClick();
+    void CBexaktClick();
+
+    void SBPunktfErregersetzenClick();
+    void SBVertGittersetzenClick();
+    void SBHorGittersetzenClick();
+    void SBParallelErrsetzenClick();
+    void SBGeradenSchnittsetzenClick();
+    void SBVerstaerkungszonesetzenClick();
+    void SBBeobPunktsetzenClick();
+
+    // Applies the page shown (every "Übernehmen" button, check box and radio button).
+    void SeiteUebernehmen();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    void showEvent(QShowEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    void OberflaecheAufbauen();
+    QWidget* SeiteSimulationAufbauen();
+    QWidget* SeitePunktErregerAufbauen();
+    QWidget* SeiteParallelErregerAufbauen();
+    QWidget* SeiteBlendeAufbauen();
+    QWidget* SeiteSchnittAufbauen();
+    QWidget* SeiteZoneAufbauen();
+    QWidget* SeiteBeobachtungspunktAufbauen();
+
+    void NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus);
+    bool BlendeErlaubt();
+    void GitterVorbereiten(int horvert, int knopf);
+    void PlatzierknoepfeLoesen();
+    void UnplatziertesVerwerfen();
+    void AuswahlLoeschen();
+    void Auswaehlen(TWannenObjekt* objekt);
+    // First object under the pixel in the hit-test order, with its drag kind.
+    TWannenObjekt* Treffer(int x, int y, int& griff) const;
+    void SeiteZeigen();
+    void Neuzeichnen();
+    bool TasteVerarbeiten(QKeyEvent* ev);
+    void TitelAuffrischen();
+    QString DateiWaehlen(bool speichern, const QString& vorschlag);
+    // The whole scenario as file text: this window's section, the simulation, the 3D window's
+    // section, the superposition tab's section.
+    std::string SzenarioText();
+    bool Laden(const QString& pfad, QString& fehler);
+    void SzenarioUebernehmen(bool exakt, TSimulationsDaten daten, TLoadSave& leser, bool stumm);
+    // Sets CBexakt; its reaction runs when the state changes (stumm: without the message).
+    void ExaktSetzen(bool exakt, bool stumm);
+    bool Frage(const QString& titel, const QString& text, bool mitAbbrechen);
+
+    // Model state.
+    std::unique_ptr<TSimulation> Simulation;
+    std::unique_ptr<TPainterZeichenflaeche> Zeichenflaeche;
+    std::unique_ptr<TSimu3dPlatzhalter> Platzhalter;
+    TSimu3dAnbindung* Simu3d = nullptr;
+    QWidget* Info = nullptr;
+    QWidget* Tratzen = nullptr;
+    std::function<void()> BitteAnzeige;
+
+    // 0 idle, 1 placing a point exciter, 2 a barrier, 3 a parallel exciter, 4 a straight cut,
+    // 5 an amplification zone, 6 an observation point, 7 dragging.
+    int Modus = 0;
+    // Object being placed or dragged; while not yet placed it is owned by Unplatziert.
+    TWannenObjekt* Neuobjekt = nullptr;
+    std::unique_ptr<TWannenObjekt> Unplatziert;
+    TWannenObjekt* Auswahl = nullptr;
+    // Property page shown: the selection's Art, or 4 for the simulation page.
+    int Seite = 4;
+    QString Dateiname;
+    bool BitteGezeigt = false;
+    bool ErsterStart = true;
+    // Set while the program restores a scenario and the exact-mode note would only confuse.
+    bool MeldungUnterdruecken = false;
+
+    TMeldung Meldung;
+    TDateiwahl Dateiwahl;
+    std::mt19937 Zufall;
+
+    // Controls (names as in the original form).
+    QTabWidget* PCMain = nullptr;
+    QWidget* TS2D = nullptr;
+    TUeberlagerung* Ueberlagerung = nullptr;
+    TEntwurfsansicht* PaintBox1 = nullptr;
+    QLabel* Labelx = nullptr;
+    QLabel* Labely = nullptr;
+    QCheckBox* CBexakt = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QToolButton* SBOpen = nullptr;
+    QToolButton* SBSave = nullptr;
+    QToolButton* SBNeu = nullptr;
+    QPushButton* BInformation = nullptr;
+    QPushButton* BSimulation = nullptr;
+    QPushButton* BLoeschen = nullptr;
+    QToolButton* Platzierknoepfe[7] = {};
+    QStackedWidget* PCEigenschaften = nullptr;
+    QWidget* TSSeiten[7] = {}; // index = Art (4 = simulation page)
+
+    // Simulation page.
+    QLineEdit *EGitterpunktex = nullptr, *EGitterpunktey = nullptr, *EDeltat = nullptr,
+              *Edaempfungsfaktor = nullptr, *EDaempfungsbreite = nullptr;
+    // Point exciter.
+    QLineEdit *EPEx = nullptr, *EPEy = nullptr, *EPEvx = nullptr, *EPEvy = nullptr,
+              *EPELambda = nullptr, *EPEAmplitude = nullptr, *EPEPhasenverschiebung = nullptr;
+    QCheckBox* CBPEAktiv = nullptr;
+    // Parallel exciter.
+    QLineEdit *EPWx = nullptr, *EPWy = nullptr, *EPWLaenge = nullptr, *EPWLambda = nullptr,
+              *EPWAmplitude = nullptr, *EPWPhasenverschiebung = nullptr;
+    QCheckBox *CBPWGanzeLaengeBreite = nullptr, *CBPWAktiv = nullptr;
+    QRadioButton *RBPWHorizontal = nullptr, *RBPWVertikal = nullptr;
+    // Barrier.
+    QLineEdit *EBGposx = nullptr, *EBGposy = nullptr, *EBGLaenge = nullptr, *EBGDicke = nullptr,
+              *EBGSpaltAnz = nullptr, *EBGSpaltbreite = nullptr, *EBGSpaltabstand = nullptr;
+    QRadioButton *RBHoritontal = nullptr, *RBVertikal = nullptr;
+    QCheckBox* CBGanzeBreiteLaenge = nullptr;
+    // Straight cut.
+    QLineEdit *EGsx = nullptr, *Egsy = nullptr, *EgsLaenge = nullptr, *EGSHoehe = nullptr;
+    QCheckBox *CBGSsichtbar = nullptr, *CBNullinie = nullptr, *CBGsGanzeLaengeBreite = nullptr;
+    QRadioButton *RBgsHorizontal = nullptr, *RBGsVertikal = nullptr;
+    // Amplification zone.
+    QLineEdit *EVZlinks = nullptr, *EVZrechts = nullptr, *EVZoben = nullptr, *EVZUnten = nullptr,
+              *EVZFaktor = nullptr;
+    QCheckBox* CBVZAktiv = nullptr;
+    // Observation point.
+    QLineEdit *EBPx = nullptr, *EBPy = nullptr, *EBPHoehe = nullptr;
+    QCheckBox *CBBPWellenverfolgen = nullptr, *CBBPsichtbar = nullptr;
+};

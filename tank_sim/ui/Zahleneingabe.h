@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Number entry of the property pages and the superposition tab. The rules are deliberately
+// forgiving and silent: whatever cannot be used leaves the field's present value.
+//
+// Integers: only the digits 0-9 of the text remain (so a minus sign is dropped and "-90" reads
+// as 90); an empty rest, a conversion error or a value outside min..max (inclusive) gives alt.
+// Reals: every "." becomes the decimal comma, then only digits, the comma and the letters E/e
+// remain (signs are dropped); a conversion error or a value outside min..max gives alt. "2.5"
+// and "2,5" both read as 2.5.
+class TZahleneingabe {
+public:
+    static int Ganzzahl(const QString& text, int alt, int min, int max);
+    static double Reell(const QString& text, double alt, double min, double max);
+    // How the pages show reals: two decimals with the decimal comma.
+    static QString ReellText(double wert);
+};
