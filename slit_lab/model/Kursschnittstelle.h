@@ -86,6 +86,9 @@ public:
     virtual bool Weiter_aktiv() const { return true; }
 
     virtual void Knoepfe_setzen() {}
+    // The model changed a watched item by itself (e.g. the catalogue switched the lamp off):
+    // compare it with its target and book it as a panel does after an accepted change.
+    virtual void Aenderung_buchen(int /*item*/) {}
     virtual void Nach_Aenderung() {}
 
     // Targets of the current page.

@@ -72,7 +72,9 @@ public:
     // Firing interval in milliseconds.
     static int Schussintervall() { return 10; }
 
-    // Switch the source on or off: timer, Speed button and source buttons follow.
+    // Switch the source on or off (the model part of the source switch): timer, Speed button,
+    // source buttons and the screen panel's "Reset" follow; a Speed press in progress ends and
+    // its hits are drawn; the lab is redrawn and "Pswitch2" played.
     void Schalten(bool an);
 
     // "4 pm": the shown wavelength; "100 keV": the energy text.

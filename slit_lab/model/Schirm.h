@@ -72,8 +72,16 @@ public:
     void Foto_machen(int k);
     void Foto_loeschen(int k);
 
-    // The evaluation switch: evaluation on hides the hits and draws the theory as a line.
+    // The display switches with their model consequences (the screen panel's check boxes call
+    // these after the course permitted; the window only mirrors the box):
+    // evaluation on hides the hits and draws the theory as a line; distributions, redraw.
     void Auswertung_setzen(bool an);
+    // Theory curve on (painted) or off; redraw.
+    void Theorie_setzen(bool an);
+    // Photo strips on or off: legend box, bulk redraw of hits and photos, theory, redraw.
+    void Fotostreifen_setzen(bool an);
+    // Photo legend: shown in the main window exactly when legend and strips are on.
+    void Legende_setzen(bool an);
 
 private:
     TLaboraufbau& A;

@@ -104,11 +104,13 @@ public:
     std::array<TSchattenlinie, 393> Theorieschatten{};
 
 private:
-    void Interferenzmuster(int n, int32_t x0, double breite, double wellenlaenge,
+    void Interferenzmuster(int n, int32_t x0, double breite, double abstand, double wellenlaenge,
                            std::array<int32_t, 401>& v);
     void Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_t breite);
     int32_t Landebin(bool registriert, bool spalt1);
     int32_t Interferenzbin();
+    void Interferenz_neu_berechnen();
+    int32_t Zufallszahl(int32_t bis); // uniform 0..bis
     void Treffer_aufnehmen(int32_t x, int32_t y);
     void Treffer_blitzen(const TPunkt3& p);
     void Photon_blitzen(const TPunkt3& p);
@@ -117,4 +119,6 @@ private:
 
     TLaboraufbau& A;
     int32_t m_ = 0; // largest raw value of the current distribution computation
+    // Sum of the positive entries of Verteilung_I over the sampled bins -199..198.
+    int64_t i_summe_ = 0;
 };
