@@ -371,7 +371,8 @@ void TSzenenRenderer::Zeichnen(const TSzene& szene, int breite, int hoehe) {
         ProgHoehenfeld->setUniformValue("uXMin", hf.Abtastung().XMin);
         ProgHoehenfeld->setUniformValue("uYMin", hf.Abtastung().YMin);
         ProgHoehenfeld->setUniformValue("uSchritt", hf.Abtastung().Schritt);
-        ProgHoehenfeld->setUniformValue("uAnzahl", HfNx, HfNy);
+        // ivec2: QOpenGLShaderProgram only sets float vectors.
+        gl->glUniform2i(ProgHoehenfeld->uniformLocation("uAnzahl"), HfNx, HfNy);
         ProgHoehenfeld->setUniformValue("uHoehen", 0);
         gl->glActiveTexture(GL_TEXTURE0);
         gl->glBindTexture(GL_TEXTURE_2D, HfTextur);
