@@ -314,7 +314,9 @@ double TLoadSave::RealWertLesen(std::string_view key, double vorgabe) {
 float TLoadSave::RealWertLesen(std::string_view key, float vorgabe) {
     if (!NaechsterNameIst(key)) return vorgabe;
     double wert = RealLesen();
-    if (std::fabs(wert) > static_cast<double>(std::numeric_limits<float>::max()))
+    // Values that would round to infinity in single precision (2^128 - 2^103 and above);
+    // the largest float itself is written with 15 digits as a value slightly above it.
+    if (std::fabs(wert) >= 0x1.ffffffp127)
         throw ELadeFehler("Der Wert von \"" + std::string(key) + "\" ist zu groß.");
     return static_cast<float>(wert);
 }

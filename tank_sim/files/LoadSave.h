@@ -34,6 +34,8 @@ public:
     ~TLoadSave();
     TLoadSave(const TLoadSave&) = delete;
     TLoadSave& operator=(const TLoadSave&) = delete;
+    TLoadSave(TLoadSave&&) = default;
+    TLoadSave& operator=(TLoadSave&&) = default;
 
     // Larger files are refused (no scenario comes near this).
     static constexpr std::size_t MAXDATEIGROESSE = 16u * 1024u * 1024u;
