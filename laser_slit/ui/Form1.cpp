@@ -157,6 +157,8 @@ void TForm1::Baue() {
     VerstaerkungScrollBar->setRange(laser::VerstaerkungMin, laser::VerstaerkungMax);
     VerstaerkungScrollBar->setSingleStep(1);
     VerstaerkungScrollBar->setPageStep(1);
+    // The right arrow key amplifies more, as on a slider.
+    VerstaerkungScrollBar->setInvertedControls(false);
     BeibehaltenCheckBox = new QCheckBox(QStringLiteral("Verstärkung beibehalten"), Panel3);
     BeibehaltenCheckBox->adjustSize();
     BeibehaltenCheckBox->move(16, 88);

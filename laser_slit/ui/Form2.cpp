@@ -33,6 +33,8 @@ QScrollBar* Schieber(QWidget* eltern, int x, int y, int b, int h, int min, int m
     schieber->setRange(min, max);
     schieber->setSingleStep(1);
     schieber->setPageStep(gross);
+    // A value slider, not a view's scroll bar: the right arrow key makes the value larger.
+    schieber->setInvertedControls(false);
     return schieber;
 }
 

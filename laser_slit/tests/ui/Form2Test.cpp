@@ -1,0 +1,218 @@
+// Parameter dialog: values shown, number entry with the scroll bars, "Maßstab etwa 1:1 ",
+// confirming (everything recomputed, full power) and cancelling (nothing changes).
+
+#include "ui/Form2.h"
+#include "ui/Form1.h"
+#include "ui/Form3.h"
+
+#include "drawing/Schirmansicht.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class Parameterdialog : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+        form->Starten(false, false);
+        dialog = form->Form2;
+    }
+    void TearDown() override { dialog->hide(); }
+
+    std::unique_ptr<TForm1> form;
+    TForm2* dialog = nullptr;
+};
+
+TEST_F(Parameterdialog, ZeigtDieAktuellenWerte) {
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), "Festlegung der Parameter:");
+    EXPECT_EQ(dialog->size(), QSize(783, 541));
+    EXPECT_EQ(dialog->ScrollBar2->value(), 60);
+    EXPECT_EQ(dialog->ScrollBar1->value(), 8);
+    EXPECT_EQ(dialog->ScrollBar3->value(), 250);
+    EXPECT_EQ(dialog->ScrollBar4->value(), 30);
+    EXPECT_TRUE(dialog->RadioButton1->isChecked());
+    EXPECT_EQ(dialog->RadioButton1->text(), "632 nm");
+    EXPECT_EQ(dialog->RadioButton2->text(), "515 nm");
+    EXPECT_EQ(dialog->RadioButton3->text(), "442 nm");
+    EXPECT_EQ(dialog->Label2->text(), QString::fromUtf8("60 µm"));
+    EXPECT_EQ(dialog->Label3->text(), QString::fromUtf8("8 µm"));
+    EXPECT_EQ(dialog->Label5->text(), "250 cm");
+    EXPECT_EQ(dialog->Label6->text(), "30 Pixel pro cm");
+    EXPECT_EQ(dialog->Button1->text(), QString::fromUtf8("Maßstab etwa 1:1 "));
+    EXPECT_EQ(dialog->GroupBox2->title(), QString::fromUtf8("Maßstab auf dem Schirm:"));
+}
+
+TEST_F(Parameterdialog, SchiebergrenzenUndGrosseSchritte) {
+    struct Grenze {
+        QScrollBar* s;
+        int min, max, gross;
+    };
+    const Grenze grenzen[] = {{dialog->ScrollBar3, 200, 1000, 50},
+                              {dialog->ScrollBar2, 30, 80, 10},
+                              {dialog->ScrollBar1, 2, 10, 2},
+                              {dialog->ScrollBar4, 25, 75, 10}};
+    for (const Grenze& g : grenzen) {
+        EXPECT_EQ(g.s->minimum(), g.min);
+        EXPECT_EQ(g.s->maximum(), g.max);
+        EXPECT_EQ(g.s->pageStep(), g.gross);
+        EXPECT_EQ(g.s->orientation(), Qt::Horizontal);
+    }
+}
+
+TEST_F(Parameterdialog, ZahleneingabeMitTastaturUndGrenzen) {
+    dialog->show();
+    // Keys: one step right, Home and End jump to the ends of the range.
+    QTest::keyClick(dialog->ScrollBar2, Qt::Key_Right);
+    EXPECT_EQ(dialog->ScrollBar2->value(), 61);
+    EXPECT_EQ(dialog->Label2->text(), QString::fromUtf8("61 µm"));
+    QTest::keyClick(dialog->ScrollBar3, Qt::Key_End);
+    EXPECT_EQ(dialog->Label5->text(), "1000 cm");
+    QTest::keyClick(dialog->ScrollBar1, Qt::Key_Home);
+    EXPECT_EQ(dialog->Label3->text(), QString::fromUtf8("2 µm"));
+    // Values outside a range are held at its end.
+    dialog->ScrollBar4->setValue(500);
+    EXPECT_EQ(dialog->Label6->text(), "75 Pixel pro cm");
+    dialog->ScrollBar4->setValue(-3);
+    EXPECT_EQ(dialog->Label6->text(), "25 Pixel pro cm");
+}
+
+TEST_F(Parameterdialog, MassstabEinsZuEins) {
+    struct Fall {
+        int einsZuEins;
+        int erwartet;
+    };
+    // 96 dpi gives 37 px/cm; values outside 25 … 75 stay at the range's end.
+    const Fall faelle[] = {{37, 37}, {20, 25}, {90, 75}};
+    for (const Fall& f : faelle) {
+        form->Modell().PixelJeCmEinsZuEins = f.einsZuEins;
+        dialog->show();
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        EXPECT_EQ(dialog->ScrollBar4->value(), f.erwartet);
+        EXPECT_EQ(dialog->Label6->text(), QString::number(f.erwartet) + " Pixel pro cm");
+        dialog->hide();
+    }
+}
+
+TEST_F(Parameterdialog, OkUebernimmtUndBautNeuAuf) {
+    // Leave level 17 first, to see that OK returns to full power.
+    form->show();
+    form->EinAusButtonClick();
+    form->IntensitaetErniedrigenBitBtnClick();
+    form->IntensitaetErniedrigenBitBtnClick();
+    form->VerstaerkungScrollBar->setValue(4);
+    form->EinAusButtonClick();
+    ASSERT_EQ(form->Modell().Stufe, 15);
+    form->Form3->ProgressBar1->setValue(2);
+
+    dialog->show();
+    dialog->ScrollBar2->setValue(40);
+    dialog->ScrollBar1->setValue(4);
+    dialog->ScrollBar3->setValue(500);
+    dialog->ScrollBar4->setValue(62);
+    dialog->RadioButton3->setChecked(true);
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+
+    const laser::TVariablen& v = form->Modell();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(v.Spaltabstand, 40);
+    EXPECT_EQ(v.Spaltbreite, 4);
+    EXPECT_EQ(v.Schirmabstand, 500);
+    EXPECT_EQ(v.PixelJeCm, 62);
+    EXPECT_EQ(v.Wellenlaenge, 442);
+    EXPECT_EQ(v.Laserfarbe, (laser::TFarbe{0, 0, 255}));
+    EXPECT_EQ(v.Stufe, 17);
+    EXPECT_EQ(v.Verstaerkung, 1);
+    // Status bar, power texts and the preparation behind the progress window follow.
+    EXPECT_EQ(form->StatusPanels[0]->text(), QString::fromUtf8(" Spaltabstand: 40µm"));
+    EXPECT_EQ(form->StatusPanels[3]->text(), QString::fromUtf8(" Wellenlänge: 442nm"));
+    EXPECT_EQ(form->StatusPanels[4]->text(), " Pixel je cm: 62");
+    // 1 W of 442 nm light: 442e-9 / 1.986438519e-25 = 2.2e18 photons per second.
+    EXPECT_EQ(form->Label5->text(), "2,2*10^18 Teilchen pro Sekunde");
+    EXPECT_EQ(form->Form3->ProgressBar1->value(), 6);
+    EXPECT_FALSE(form->Form3->isVisible());
+    EXPECT_FALSE(form->VerstaerkungScrollBar->isEnabled());
+    EXPECT_FALSE(form->IntensitaetErniedrigenBitBtn->isEnabled());
+
+    // The laser at full power is blue now; the middle column is (0, 0, 255).
+    form->EinAusButtonClick();
+    form->Timer1Timer();
+    EXPECT_EQ(form->Ansicht().Bild().pixel(410, 100) & 0xffffff, 0x0000ffu);
+    form->EinAusButtonClick();
+}
+
+TEST_F(Parameterdialog, OkOhneAenderungRechnetTrotzdemNeu) {
+    form->Form3->ProgressBar1->setValue(2);
+    const int listenlaenge = form->Modell().Listenlaenge;
+    dialog->show();
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+    EXPECT_EQ(form->Form3->ProgressBar1->value(), 6);
+    EXPECT_EQ(form->Modell().Listenlaenge, listenlaenge);
+    EXPECT_EQ(form->Modell().Stufe, 17);
+}
+
+TEST_F(Parameterdialog, AbbrechenLaesstAllesWieEsWar) {
+    form->DichteCheckBox->setChecked(true);
+    const QImage bildVorher = form->Ansicht().Bild();
+    const laser::TVariablen& v = form->Modell();
+    const int listenlaenge = v.Listenlaenge;
+    form->Form3->ProgressBar1->setValue(3);
+
+    dialog->show();
+    dialog->ScrollBar2->setValue(80);
+    dialog->ScrollBar1->setValue(10);
+    dialog->ScrollBar3->setValue(1000);
+    dialog->ScrollBar4->setValue(75);
+    dialog->RadioButton2->setChecked(true);
+    QTest::mouseClick(dialog->Abbrechen, Qt::LeftButton);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(v.Spaltabstand, 60);
+    EXPECT_EQ(v.Spaltbreite, 8);
+    EXPECT_EQ(v.Schirmabstand, 250);
+    EXPECT_EQ(v.PixelJeCm, 30);
+    EXPECT_EQ(v.Wellenlaenge, 632);
+    EXPECT_EQ(v.Laserfarbe, (laser::TFarbe{255, 0, 0}));
+    EXPECT_EQ(v.Listenlaenge, listenlaenge);
+    EXPECT_EQ(form->Ansicht().Bild(), bildVorher);
+    EXPECT_EQ(form->Form3->ProgressBar1->value(), 3); // no preparation ran
+
+    // Shown again, the dialog reads the stored values, not the abandoned ones.
+    dialog->show();
+    EXPECT_EQ(dialog->ScrollBar2->value(), 60);
+    EXPECT_TRUE(dialog->RadioButton1->isChecked());
+}
+
+TEST(Wellenlaenge, AuswahlUndFarbe) {
+    EXPECT_EQ(TForm2::WellenlaengeVonAuswahl(true, false), 632);
+    EXPECT_EQ(TForm2::WellenlaengeVonAuswahl(false, true), 515);
+    EXPECT_EQ(TForm2::WellenlaengeVonAuswahl(false, false), 442);
+    EXPECT_EQ(TForm2::FarbeVonWellenlaenge(632), (laser::TFarbe{255, 0, 0}));
+    EXPECT_EQ(TForm2::FarbeVonWellenlaenge(515), (laser::TFarbe{0, 255, 0}));
+    EXPECT_EQ(TForm2::FarbeVonWellenlaenge(442), (laser::TFarbe{0, 0, 255}));
+}
+
+TEST_F(Parameterdialog, FremdeWellenlaengeWaehltDenDrittenKnopf) {
+    form->Modell().Wellenlaenge = 700;
+    form->Modell().Spaltabstand = 5000; // outside the range: shown at its end
+    dialog->show();
+    EXPECT_TRUE(dialog->RadioButton3->isChecked());
+    EXPECT_EQ(dialog->ScrollBar2->value(), 80);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Start, info and progress windows.
+
+#include "ui/Form3.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+bool OhneSystemknoepfe(const QWidget& w) {
+    const Qt::WindowFlags f = w.windowFlags();
+    return f.testFlag(Qt::CustomizeWindowHint) && !f.testFlag(Qt::WindowCloseButtonHint) &&
+           !f.testFlag(Qt::WindowSystemMenuHint) && !f.testFlag(Qt::WindowMinMaxButtonsHint);
+}
+
+TEST(Startfenster, TexteMitSchattenUndVersion) {
+    TForm4 form;
+    form.show();
+    EXPECT_EQ(form.size(), QSize(600, 464));
+    EXPECT_TRUE(form.windowTitle().isEmpty());
+    EXPECT_TRUE(OhneSystemknoepfe(form));
+    // Each text twice, the black copy 3 pixels right of and below the bright one.
+    const std::pair<QLabel*, QLabel*> paare[] = {{form.Label1, form.Label2},
+                                                 {form.Label4, form.Label3},
+                                                 {form.Label6, form.Label5},
+                                                 {form.Label8, form.Label7},
+                                                 {form.Label10, form.Label9}};
+    for (const auto& [hell, schatten] : paare) {
+        EXPECT_EQ(hell->text(), schatten->text());
+        EXPECT_EQ(schatten->pos(), hell->pos() + QPoint(3, 3));
+        EXPECT_EQ(schatten->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+    EXPECT_EQ(form.Label1->text(), "Zavuveduvi am Zarvoneltik");
+    EXPECT_EQ(form.Label1->pos(), QPoint(20, 10));
+    EXPECT_EQ(form.Label1->font().pixelSize(), 40);
+    EXPECT_TRUE(form.Label1->font().bold());
+    EXPECT_TRUE(form.Label1->font().italic());
+    EXPECT_EQ(form.Label10->text(), "Version 1.0");
+    EXPECT_EQ(form.Label10->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_EQ(form.Button1->geometry(), QRect(504, 416, 88, 40));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST(Infofenster, BeschreibungLesbarAberNichtAenderbar) {
+    TForm5 form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Info");
+    EXPECT_EQ(form.size(), QSize(844, 465));
+    EXPECT_TRUE(OhneSystemknoepfe(form));
+    EXPECT_EQ(form.Label5->text(), "Version 1.0");
+    EXPECT_EQ(form.Memo1->geometry(), QRect(288, 24, 537, 370));
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    const QString vorher = form.Memo1->toPlainText();
+    form.Memo1->setFocus();
+    QTest::keyClicks(form.Memo1, "xyz");
+    QTest::keyClick(form.Memo1, Qt::Key_Backspace);
+    EXPECT_EQ(form.Memo1->toPlainText(), vorher);
+    // The text is longer than the memo: it scrolls.
+    EXPECT_GT(form.Memo1->verticalScrollBar()->maximum(), 0);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Infofenster, BeschreibungNenntAlleBedienelemente) {
+    const QString text = TForm5::Beschreibung();
+    // The points the description must cover, in this order.
+    const char* punkte[] = {"statistische Deutung der Quantentheorie",
+                            "Wellen- und den Teilchencharakter",
+                            "Frontalansicht",
+                            "Laser EIN",
+                            "Interferenzmuster",
+                            "verringern",
+                            "ein Teilchen pro",
+                            "Restlichtverstärkung",
+                            "Verstärkung beibehalten",
+                            "lokalisierbare Teilchen",
+                            "eine Sekunde",
+                            "am hellsten",
+                            "Verteilung einblenden",
+                            "Hauptmaximum",
+                            "Bild einfrieren",
+                            "Schirm drucken",
+                            "Parameter ändern",
+                            "ausgeschaltetem Laser",
+                            "Skizze"};
+    qsizetype ab = 0;
+    for (const char* punkt : punkte) {
+        const qsizetype stelle = text.indexOf(QString::fromUtf8(punkt), ab);
+        EXPECT_GE(stelle, 0) << punkt;
+        if (stelle >= 0) ab = stelle;
+    }
+}
+
+TEST(Fortschrittsfenster, BalkenLaeuftVonZweiBisSechs) {
+    TForm3 form;
+    EXPECT_EQ(form.windowTitle(), "Bitte warten. Versuch wird vorbereitet ...");
+    EXPECT_EQ(form.size(), QSize(349, 62));
+    EXPECT_EQ(form.ProgressBar1->geometry(), QRect(24, 21, 305, 25));
+    form.Zeigen(2);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    EXPECT_EQ(form.ProgressBar1->value(), 2);
+    for (int v = 2; v <= 6; ++v) {
+        form.Setzen(v);
+        EXPECT_EQ(form.ProgressBar1->value(), v);
+        EXPECT_LT(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+    }
+    form.Schliessen();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
