@@ -3,9 +3,10 @@
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
 #include "files/LoadSave.h"
+#include "files/SzenarioDatei.h"
 #include "ui/Entwurfsansicht.h"
 #include "ui/PainterZeichenflaeche.h"
-#include "ui/Simu3dPlatzhalter.h"
+#include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 #include "ui/Zahleneingabe.h"
 
@@ -194,6 +195,21 @@ QIcon Knopfbild(int art, int horvert) {
 
 } // namespace
 
+// The design window's own section of scenario files: "ExakteBerechnung" is the state of
+// CBexakt; applying a read file ticks the box (with its usual reaction) and forgets the
+// selection before the simulation replaces its objects.
+class TFMain::THauptAbschnitt : public THauptformularAbschnitt {
+public:
+    explicit THauptAbschnitt(TFMain& fenster) : Fenster(fenster) {}
+    THauptformularDaten Aktuell() const override { return {Fenster.CBexakt->isChecked()}; }
+    void Setzen(const THauptformularDaten& d) override {
+        Fenster.KopfUebernehmen(d.ExakteBerechnung);
+    }
+
+private:
+    TFMain& Fenster;
+};
+
 // --- construction -------------------------------------------------------------------------
 
 TFMain::TFMain(QWidget* parent)
@@ -216,6 +232,11 @@ TFMain::TFMain(QWidget* parent)
     Simulation->naechst = 1;
 
     OberflaecheAufbauen();
+    Hauptabschnitt = std::make_unique<THauptAbschnitt>(*this);
+    Szenario = std::make_unique<TSzenarioDatei>(*Simulation);
+    Szenario->setzeHauptformular(Hauptabschnitt.get());
+    Szenario->setzeAnzeige(Simu3d->AnzeigeAbschnitt());
+    Szenario->setzeWellen(&Ueberlagerung->abschnitt());
     SeiteZeigen();
     resize(1180, 800);
     Neuzeichnen();
@@ -226,7 +247,9 @@ TFMain::TFMain(QWidget* parent)
 }
 
 TFMain::~TFMain() {
-    // The view refers to the canvas; the lists may still reference the unplaced object.
+    // The view shows the canvas owned here; it goes first.
+    delete PaintBox1;
+    PaintBox1 = nullptr;
     Neuobjekt = nullptr;
     Auswahl = nullptr;
     Unplatziert.reset();
@@ -239,6 +262,7 @@ QWidget* TFMain::entwurfsansicht() const {
 void TFMain::setzeSimu3d(TSimu3dAnbindung* simu3d) {
     Simu3d = simu3d ? simu3d : Platzhalter.get();
     if (Ueberlagerung) Ueberlagerung->setzeSimu3d(Simu3d);
+    if (Szenario) Szenario->setzeAnzeige(Simu3d->AnzeigeAbschnitt());
 }
 
 void TFMain::setzeInfo(QWidget* info) {
@@ -1246,7 +1270,7 @@ void TFMain::BLoeschenClick() {
 
 void TFMain::CBexaktClick() {
     const bool exakt = CBexakt->isChecked();
-    if (exakt && !MeldungUnterdruecken)
+    if (exakt)
         Frage(QStringLiteral("Bemerkung:"),
               QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
     const bool lief = Simu3d->Laeuft();
@@ -1259,10 +1283,8 @@ void TFMain::CBexaktClick() {
     if (lief) Simu3d->Fortsetzen();
 }
 
-void TFMain::ExaktSetzen(bool exakt, bool stumm) {
-    MeldungUnterdruecken = stumm;
+void TFMain::ExaktSetzen(bool exakt) {
     CBexakt->setChecked(exakt); // runs CBexaktClick when the state changes
-    MeldungUnterdruecken = false;
 }
 
 void TFMain::BInformationClick() {
@@ -1280,7 +1302,7 @@ void TFMain::SBNeuClick() {
     if (!Frage(QStringLiteral("Warnung:"),
                QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
         return;
-    ExaktSetzen(false, false);
+    ExaktSetzen(false);
     AuswahlLoeschen();
     UnplatziertesVerwerfen();
     Neuobjekt = nullptr;
@@ -1330,27 +1352,8 @@ void TFMain::SBSaveClick() {
     DateiSpeichern(pfad);
 }
 
-std::string TFMain::SzenarioText() {
-    TLoadSave datei;
-    datei.OeffnenSchreibenInText();
-    datei.NameSchreiben("Ondrivalsen 1.0");
-    datei.ZahlSchreiben(1);
-    datei.Zeilenende();
-    datei.NameSchreiben("Hauptformulardaten");
-    datei.Zeilenende();
-    datei.BoolWertSchreiben("ExakteBerechnung", CBexakt->isChecked());
-    datei.Zeilenende();
-    datei.Zeilenende();
-    datei.Zeilenende();
-    Simulation->Speichern(datei);
-    Simu3d->AnzeigeSpeichern(datei);
-    Ueberlagerung->Speichern(datei);
-    datei.Schliessen();
-    return datei.Geschrieben();
-}
-
 bool TFMain::DateiSpeichern(const QString& pfad) {
-    const std::string text = SzenarioText();
+    const std::string text = Szenario->SpeichernInText();
     // Written to a temporary file beside the target and renamed at the end, so a failed
     // save never leaves a half-written scenario in place of a good one.
     QSaveFile datei(pfad);
@@ -1412,75 +1415,38 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
         return false;
     }
 
-    // First everything of the simulation is read without being taken over, so a damaged
-    // file leaves the current scenario untouched.
-    TLoadSave leser;
-    leser.OeffnenLesenAusText(inhalt.toStdString());
-    bool exakt = false;
-    TSimulationsDaten daten;
-    try {
-        if (!leser.Erwarte("Ondrivalsen 1.0")) {
-            fehler = QStringLiteral("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das "
-                                    "bisherige Szenario bleibt erhalten.")
-                         .arg(anzeige);
-            return false;
-        }
-        leser.ZahlLesen(); // format number, not used
-        leser.NameLesen(); // "Hauptformulardaten"
-        exakt = leser.BoolWertLesen("ExakteBerechnung", false);
-        daten = Simulation->LadenVorbereiten(leser);
-    } catch (const std::exception& e) {
-        fehler = QStringLiteral("Die Datei „%1“ ist beschädigt und konnte nicht gelesen werden: "
-                                "%2 Das bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige, QString::fromUtf8(e.what()));
+    // Everything is read and checked before anything is taken over, so a damaged file leaves
+    // the current scenario as it was.
+    const TDateiErgebnis ergebnis = Szenario->LadenAusText(inhalt.toStdString());
+    switch (ergebnis.status) {
+    case TDateiStatus::Ok:
+        break;
+    case TDateiStatus::KeinSzenario:
+        fehler = QStringLiteral("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das bisherige "
+                                "Szenario bleibt erhalten.")
+                     .arg(anzeige);
+        return false;
+    default:
+        fehler = QStringLiteral("Die Datei „%1“ konnte nicht geladen werden.\n\n%2\n\nDas "
+                                "bisherige Szenario bleibt erhalten.")
+                     .arg(anzeige, QString::fromStdString(ergebnis.meldung));
         return false;
     }
-
-    // The 3D window's and the superposition tab's sections take effect as they are read; a
-    // copy of the present scenario in memory brings everything back if they fail.
-    const std::string sicherung = SzenarioText();
-    const QString alterName = Dateiname;
-    try {
-        SzenarioUebernehmen(exakt, std::move(daten), leser, false);
-    } catch (const std::exception& e) {
-        TLoadSave zurueck;
-        zurueck.OeffnenLesenAusText(sicherung);
-        zurueck.Erwarte("Ondrivalsen 1.0");
-        zurueck.ZahlLesen();
-        zurueck.NameLesen();
-        const bool alterModus = zurueck.BoolWertLesen("ExakteBerechnung", false);
-        try {
-            SzenarioUebernehmen(alterModus, Simulation->LadenVorbereiten(zurueck), zurueck, true);
-        } catch (const std::exception&) {
-            // Our own text always reads back; nothing more can be done here.
-        }
-        Dateiname = alterName;
-        fehler = QStringLiteral("Die Datei „%1“ ist beschädigt und konnte nicht gelesen werden: "
-                                "%2 Das bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige, QString::fromUtf8(e.what()));
-        return false;
-    }
+    Neuzeichnen();
     Dateiname = QFileInfo(pfad).absoluteFilePath();
     TitelAuffrischen();
     SeiteZeigen();
     return true;
 }
 
-void TFMain::SzenarioUebernehmen(bool exakt, TSimulationsDaten daten, TLoadSave& leser,
-                                 bool stumm) {
-    ExaktSetzen(exakt, stumm);
-    // Forget the selection and any placement in progress.
+void TFMain::KopfUebernehmen(bool exakt) {
+    ExaktSetzen(exakt);
     AuswahlLoeschen();
     UnplatziertesVerwerfen();
     Neuobjekt = nullptr;
     Modus = 0;
     PlatzierknoepfeLoesen();
     Simu3d->Anhalten();
-    Simulation->Uebernehmen(std::move(daten));
-    Simu3d->AnzeigeLaden(leser);
-    Ueberlagerung->Laden(leser);
-    Neuzeichnen();
-    Simu3d->HoehenfeldInitialisieren();
 }
 
 // --- window events -----------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,9 +19,8 @@ class QTabWidget;
 class QToolButton;
 
 class QKeyEvent;
-class TLoadSave;
 class TSimulation;
-struct TSimulationsDaten;
+class TSzenarioDatei;
 class TWannenObjekt;
 class TSimu3dAnbindung;
 class TSimu3dPlatzhalter;
@@ -149,19 +147,23 @@ private:
     bool TasteVerarbeiten(QKeyEvent* ev);
     void TitelAuffrischen();
     QString DateiWaehlen(bool speichern, const QString& vorschlag);
-    // The whole scenario as file text: this window's section, the simulation, the 3D window's
-    // section, the superposition tab's section.
-    std::string SzenarioText();
     bool Laden(const QString& pfad, QString& fehler);
-    void SzenarioUebernehmen(bool exakt, TSimulationsDaten daten, TLoadSave& leser, bool stumm);
-    // Sets CBexakt; its reaction runs when the state changes (stumm: without the message).
-    void ExaktSetzen(bool exakt, bool stumm);
+    // Sets CBexakt; its reaction runs when the state changes.
+    void ExaktSetzen(bool exakt);
+    // Applying an accepted file: the exact-mode box, then the selection and any placement in
+    // progress are forgotten (the simulation frees its objects right after this).
+    void KopfUebernehmen(bool exakt);
     bool Frage(const QString& titel, const QString& text, bool mitAbbrechen);
 
     // Model state.
     std::unique_ptr<TSimulation> Simulation;
     std::unique_ptr<TPainterZeichenflaeche> Zeichenflaeche;
     std::unique_ptr<TSimu3dPlatzhalter> Platzhalter;
+    // The scenario file with its sections: this window's head, the simulation, the 3D window's
+    // and the superposition tab's sections.
+    class THauptAbschnitt;
+    std::unique_ptr<THauptAbschnitt> Hauptabschnitt;
+    std::unique_ptr<TSzenarioDatei> Szenario;
     TSimu3dAnbindung* Simu3d = nullptr;
     QWidget* Info = nullptr;
     QWidget* Tratzen = nullptr;
@@ -179,8 +181,6 @@ private:
     QString Dateiname;
     bool BitteGezeigt = false;
     bool ErsterStart = true;
-    // Set while the program restores a scenario and the exact-mode note would only confuse.
-    bool MeldungUnterdruecken = false;
 
     TMeldung Meldung;
     TDateiwahl Dateiwahl;

@@ -4,6 +4,7 @@
 
 class TSimulation;
 class TLoadSave;
+class TSzenarioAbschnitt;
 
 // The design window and the superposition tab reach the 3D window only through this interface,
 // so they work (and are tested) without OpenGL. The 3D window implements it; until one is
@@ -46,8 +47,31 @@ public:
     // Window caption after open/save/"Neu": the scenario's file name without path.
     virtual void TitelSetzen(const QString& dateiname) = 0;
 
-    // The "Anzeigeeigenschaften:" section of scenario files, written after the simulation and
-    // read back in the same place.
-    virtual void AnzeigeSpeichern(TLoadSave& datei) = 0;
-    virtual void AnzeigeLaden(TLoadSave& datei) = 0;
+    // The "Anzeigeeigenschaften:" section of scenario files (written after the simulation,
+    // read back in the same place): the window's subclass of the engine's TAnzeigeAbschnitt,
+    // whose Setzen() applies a read state with the window's reactions (halt, camera list,
+    // sampling range, height field, modes). nullptr: the engine's stand-in section, which
+    // writes the initial display settings and passes over the section when reading.
+    virtual TSzenarioAbschnitt* AnzeigeAbschnitt() { return nullptr; }
+
+    // Not used by the design window any more (the section above replaced them); kept so
+    // existing implementations still compile.
+    virtual void AnzeigeSpeichern(TLoadSave&) {}
+    virtual void AnzeigeLaden(TLoadSave&) {}
+};
+
+// Stands in for the 3D window where there is none (tests, headless use): every call does
+// nothing and the simulation never runs; the display section is the engine's stand-in.
+class TSimu3dPlatzhalter : public TSimu3dAnbindung {
+public:
+    void Zeigen(TSimulation&) override {}
+    void Verbergen() override {}
+    bool Laeuft() const override { return false; }
+    void Anhalten() override {}
+    void Fortsetzen() override {}
+    void SamplingBereichSetzen() override {}
+    void HoehenfeldInitialisieren() override {}
+    void BlendenAufbauen() override {}
+    void NeuesSzenario() override {}
+    void TitelSetzen(const QString&) override {}
 };
