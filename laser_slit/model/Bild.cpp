@@ -1,14 +1,52 @@
 #include "model/Bild.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace laser {
 
-TBild::TBild() : daten_(std::size_t(Pixelzahl), Pixelwert(laser::Schwarz)) {}
+namespace {
+constexpr std::size_t GrosseSeite = std::size_t(2) << 20; // 2 MB
+}
+
+TBildspeicher::TBildspeicher(std::size_t bilder) : anzahl_(bilder) {
+    std::size_t bytes = bilder * std::size_t(TBild::Pixelzahl) * sizeof(std::uint32_t);
+    bytes = (bytes + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
+    if (bytes == 0) bytes = GrosseSeite;
+    void* p = std::aligned_alloc(GrosseSeite, bytes);
+    if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE); // a hint; without large pages the block still works
+#endif
+    block_.reset(static_cast<std::uint32_t*>(p));
+}
+
+void TBildspeicher::TFreigabe::operator()(std::uint32_t* p) const {
+    std::free(p);
+}
+
+std::uint32_t* TBildspeicher::Bild(std::size_t nummer) const {
+    return block_.get() + nummer * std::size_t(TBild::Pixelzahl);
+}
+
+TBild::TBild() : eigen_(std::size_t(Pixelzahl), Pixelwert(laser::Schwarz)), daten_(eigen_.data()) {}
+
+TBild::TBild(std::uint32_t* speicher) : daten_(speicher) {
+    Schwarz();
+}
+
+bool operator==(const TBild& a, const TBild& b) {
+    return std::memcmp(a.daten_, b.daten_, std::size_t(TBild::Pixelzahl) * 4) == 0;
+}
 
 void TBild::Fuellen(TFarbe f) {
-    std::fill(daten_.begin(), daten_.end(), Pixelwert(f));
+    std::fill(daten_, daten_ + Pixelzahl, Pixelwert(f));
 }
 
 TFarbe TBild::Pixel(int x, int y) const {
@@ -50,13 +88,14 @@ void TBild::Ellipse(int x1, int y1, int x2, int y2, TFarbe f) {
 }
 
 void TBild::Kopieren(const TBild& quelle) {
-    std::memcpy(daten_.data(), quelle.daten_.data(), daten_.size() * sizeof(std::uint32_t));
+    if (&quelle == this) return;
+    std::memcpy(daten_, quelle.daten_, std::size_t(Pixelzahl) * sizeof(std::uint32_t));
 }
 
 void TBild::Oder(const TBild& quelle) {
     if (&quelle == this) return; // p | p = p
-    std::uint32_t* __restrict z = daten_.data();
-    const std::uint32_t* __restrict q = quelle.daten_.data();
+    std::uint32_t* __restrict z = daten_;
+    const std::uint32_t* __restrict q = quelle.daten_;
     for (std::size_t k = 0; k < std::size_t(Pixelzahl); ++k)
         z[k] |= q[k];
 }

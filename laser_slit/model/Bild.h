@@ -8,10 +8,29 @@
 
 #include "model/Typen.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace laser {
+
+// TBildspeicher: one block of memory for many pictures. The model needs 80 of them (59 MB);
+// taking them as one block, aligned for large pages, makes creating the model cheap: the first
+// touch of each 4 KB page is what costs time, not the filling.
+class TBildspeicher {
+public:
+    explicit TBildspeicher(std::size_t bilder);
+    std::uint32_t* Bild(std::size_t nummer) const;
+    std::size_t Anzahl() const { return anzahl_; }
+
+private:
+    struct TFreigabe {
+        void operator()(std::uint32_t* p) const;
+    };
+    std::size_t anzahl_;
+    std::unique_ptr<std::uint32_t[], TFreigabe> block_;
+};
 
 class TBild {
 public:
@@ -19,8 +38,13 @@ public:
     static constexpr int Hoehe = SchirmHoehe;
     static constexpr int Pixelzahl = Breite * Hoehe;
 
-    // A black picture.
+    // A black picture with memory of its own.
     TBild();
+    // A black picture in memory of a TBildspeicher (Pixelzahl words), which must outlive it.
+    explicit TBild(std::uint32_t* speicher);
+    TBild(const TBild&) = delete;
+    TBild& operator=(const TBild&) = delete;
+    TBild(TBild&&) noexcept = default;
 
     static constexpr std::uint32_t Pixelwert(TFarbe f) {
         return 0xff000000u | (std::uint32_t(f.r & 0xff) << 16) | (std::uint32_t(f.g & 0xff) << 8) |
@@ -53,14 +77,15 @@ public:
     void Kopieren(const TBild& quelle);
     void Oder(const TBild& quelle);
 
-    const std::uint32_t* Daten() const { return daten_.data(); }
-    std::uint32_t* Daten() { return daten_.data(); }
+    const std::uint32_t* Daten() const { return daten_; }
+    std::uint32_t* Daten() { return daten_; }
     static constexpr int BytesJeZeile = Breite * 4;
 
-    friend bool operator==(const TBild& a, const TBild& b) { return a.daten_ == b.daten_; }
+    friend bool operator==(const TBild& a, const TBild& b);
 
 private:
-    std::vector<std::uint32_t> daten_;
+    std::vector<std::uint32_t> eigen_; // empty when the memory belongs to a TBildspeicher
+    std::uint32_t* daten_;
 };
 
 } // namespace laser

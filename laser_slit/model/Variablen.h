@@ -14,6 +14,10 @@
 namespace laser {
 
 struct TVariablen {
+    TVariablen();
+    TVariablen(const TVariablen&) = delete;
+    TVariablen& operator=(const TVariablen&) = delete;
+
     // --- Parameters (set by the parameter dialog) ---
     int Spaltabstand = 60;   // distance d of the slit centres, um (30..80)
     int Spaltbreite = 8;     // width b of each slit, um (2..10)
@@ -50,12 +54,18 @@ struct TVariablen {
     static constexpr int RingGroesse = 25;
     static constexpr int VorratZeilen = 5;   // amplification positions 2..6
     static constexpr int VorratSpalten = 10; // frames per position
+    static constexpr int Bilderzahl = RingGroesse + VorratZeilen * VorratSpalten + 5;
+
+private:
+    TBildspeicher speicher_{Bilderzahl}; // memory of all buffers below; declared first
+
+public:
     std::array<TBild, RingGroesse> Ring;
     std::array<std::array<TBild, VorratSpalten>, VorratZeilen> Vorrat;
     TBild Summenbild; // OR of the ring buffers in use
     TBild Rauschbild; // speckled copy of Farbbild
     TBild Farbbild;   // continuous colour picture of the distribution
-    TBild Kurvenbild; // distribution curve, yellow on black
+    TBild Kurvenbild; // distribution curve, yellow on black; written only by BerechneVerteilung
     TBild Schirmbild; // the picture shown on the screen
 
     // Verteilung and I(i) by signed column index -400..400.
