@@ -1,0 +1,678 @@
+#include "ui/FSimu3d.h"
+
+#include "engine/Simulation.h"
+#include "scene/Farbskala.h"
+#include "scene/KameraFormeln.h"
+#include "ui/FInfo.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+// --- viewer ------------------------------------------------------------------------------------
+
+TSzenenViewer::TSzenenViewer(TFSimu3d& fenster, TSzene& szene, QWidget* parent)
+    : QOpenGLWidget(parent), Fenster(fenster), Szene(szene) {
+    QSurfaceFormat f;
+    f.setVersion(3, 3);
+    f.setProfile(QSurfaceFormat::CoreProfile);
+    f.setDepthBufferSize(24);
+    // No vertical sync: the frame rate shows what the machine manages.
+    f.setSwapInterval(0);
+    setFormat(f);
+    setMouseTracking(false);
+    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+        BildZaehlen();
+        emit BildGezeigt();
+    });
+}
+
+TSzenenViewer::~TSzenenViewer() {
+    Aufraeumen();
+}
+
+void TSzenenViewer::Aufraeumen() {
+    if (!Renderer.Bereit() || !context()) return;
+    makeCurrent();
+    Renderer.Freigeben();
+    doneCurrent();
+}
+
+void TSzenenViewer::initializeGL() {
+    if (!Renderer.Initialisieren()) FehlerText = Renderer.Fehler();
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TSzenenViewer::Aufraeumen,
+            Qt::UniqueConnection);
+}
+
+void TSzenenViewer::paintGL() {
+    const qreal dpr = devicePixelRatioF();
+    const int b = static_cast<int>(std::lround(width() * dpr));
+    const int h = static_cast<int>(std::lround(height() * dpr));
+    if (Renderer.Bereit()) {
+        Renderer.Zeichnen(Szene, b, h);
+    } else {
+        QOpenGLFunctions* f = context()->functions();
+        f->glClearColor(0, 0, 0, 1);
+        f->glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void TSzenenViewer::BildZaehlen() {
+    if (!Uhr.isValid()) Uhr.start();
+    ++Bilder;
+    const qint64 ms = Uhr.elapsed();
+    if (ms >= 500) {
+        Fps = Bilder * 1000.0 / static_cast<double>(ms);
+        Bilder = 0;
+        Uhr.restart();
+    }
+}
+
+void TSzenenViewer::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Fenster.ViewerMausGedrueckt(e->button(), p.x(), p.y());
+}
+
+void TSzenenViewer::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Fenster.ViewerMausBewegt(e->buttons(), p.x(), p.y());
+}
+
+void TSzenenViewer::wheelEvent(QWheelEvent* e) {
+    // The wheel belongs to the whole window.
+    e->ignore();
+}
+
+// --- display section ---------------------------------------------------------------------------
+
+class TFSimu3d::TAnzeige : public TAnzeigeAbschnitt {
+public:
+    explicit TAnzeige(TFSimu3d& f) : Fenster(f) {}
+    TAnzeigeDaten Aktuell() const override { return Fenster.AnzeigeAktuell(); }
+    void Setzen(const TAnzeigeDaten& d) override { Fenster.AnzeigeSetzen(d); }
+
+private:
+    TFSimu3d& Fenster;
+};
+
+// --- window ------------------------------------------------------------------------------------
+
+const QString TFSimu3d::Tipptext =
+    QStringLiteral("Tipp: Fahren Sie mit gedrückter rechter bzw. linker Maustaste über das Bild; "
+                   "probieren Sie das Mausrad aus!");
+
+namespace {
+constexpr int Spaltenbreite = 120;
+constexpr int Rand = 6;
+} // namespace
+
+TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
+    : QWidget(parent), Simulation(&simulation) {
+    setWindowTitle(Tipptext);
+    resize(1000, 700);
+    Anzeigeabschnitt = std::make_unique<TAnzeige>(*this);
+
+    BEntwurfsfenster = new QPushButton(QStringLiteral("Zum Entwurfsfenster"), this);
+    BBStart = new QPushButton(QStringLiteral("Start"), this);
+    BBStop = new QPushButton(QStringLiteral("Stop"), this);
+    BReset = new QPushButton(QStringLiteral("Reset"), this);
+    CBKamerafahrt = new QCheckBox(QStringLiteral("Kamerafahrt"), this);
+    CBBox = new QCheckBox(QStringLiteral("Box"), this);
+    CBBox->setChecked(true);
+    CBZeitraffer = new QCheckBox(QStringLiteral("Zeitraffer"), this);
+    CBRegen = new QCheckBox(QStringLiteral("Regen"), this);
+    Label1 = new QLabel(QStringLiteral("0.00 s"), this);
+    Label2 = new QLabel(QStringLiteral("Kamerapositionen:"), this);
+    LBKamPos = new QListWidget(this);
+    BKamPosNeu = new QPushButton(QStringLiteral("Neu..."), this);
+    BKamposLoeschen = new QPushButton(QStringLiteral("Löschen"), this);
+
+    GBFarbe = new QGroupBox(QStringLiteral("Farbe:"), this);
+    RBBlau = new QRadioButton(QStringLiteral("blau"), GBFarbe);
+    RBAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBFarbe);
+    RBAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBFarbe);
+    RBBlau->setChecked(true);
+    auto* lf = new QVBoxLayout(GBFarbe);
+    lf->setContentsMargins(6, 2, 2, 2);
+    lf->setSpacing(0);
+    for (QRadioButton* rb : {RBBlau, RBAuslenkung, RBAmplitude})
+        lf->addWidget(rb);
+
+    GBZ = new QGroupBox(QStringLiteral("z - Koordinate"), this);
+    RBZNull = new QRadioButton(QStringLiteral("0"), GBZ);
+    RBZAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBZ);
+    RBZAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBZ);
+    RBZAuslenkung->setChecked(true);
+    auto* lz = new QVBoxLayout(GBZ);
+    lz->setContentsMargins(6, 2, 2, 2);
+    lz->setSpacing(0);
+    for (QRadioButton* rb : {RBZNull, RBZAuslenkung, RBZAmplitude})
+        lz->addWidget(rb);
+
+    PBFarbskala = new QLabel(this);
+    TBFarbskala = new QSlider(Qt::Horizontal, this);
+    TBFarbskala->setRange(0, 100);
+    TBFarbskala->setValue(100);
+    BHilfe = new QPushButton(QStringLiteral("Hilfe, Tipps ..."), this);
+
+    GLSceneViewer1 = new TSzenenViewer(*this, Szene, this);
+
+    BBStop->hide();
+
+    connect(BEntwurfsfenster, &QPushButton::clicked, this, &TFSimu3d::BEntwurfsfensterClick);
+    connect(BBStart, &QPushButton::clicked, this, &TFSimu3d::BBStartClick);
+    connect(BBStop, &QPushButton::clicked, this, &TFSimu3d::BBStopClick);
+    connect(BReset, &QPushButton::clicked, this, &TFSimu3d::BResetClick);
+    connect(BHilfe, &QPushButton::clicked, this, &TFSimu3d::BHilfeClick);
+    connect(CBKamerafahrt, &QCheckBox::toggled, this, &TFSimu3d::CBKamerafahrtClick);
+    connect(CBBox, &QCheckBox::toggled, this, &TFSimu3d::CBBoxClick);
+    connect(BKamPosNeu, &QPushButton::clicked, this, &TFSimu3d::BKamPosNeuClick);
+    connect(BKamposLoeschen, &QPushButton::clicked, this, &TFSimu3d::BKamposLoeschenClick);
+    connect(LBKamPos, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { LBKamPosClick(LBKamPos->row(item)); });
+    // Like the original radio buttons, a change from the program runs the handler too.
+    for (QRadioButton* rb : {RBBlau, RBAuslenkung, RBAmplitude})
+        connect(rb, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) RBFarbeClick();
+        });
+    for (QRadioButton* rb : {RBZNull, RBZAuslenkung, RBZAmplitude})
+        connect(rb, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) RBZClick();
+        });
+    connect(TBFarbskala, &QSlider::valueChanged, this, &TFSimu3d::TBFarbskalaChange);
+
+    Kadenzer.setSingleShot(true);
+    connect(&Kadenzer, &QTimer::timeout, this, &TFSimu3d::Takt);
+    connect(GLSceneViewer1, &TSzenenViewer::BildGezeigt, this, &TFSimu3d::BildGezeigt);
+
+    // Design-time sampling range −4..4 in both directions, step 0.1.
+    Abbildung.Abtastung = TAbtastung();
+    HoehenfeldInitialisieren();
+    FarbskalaZeichnen();
+    Anordnen();
+}
+
+TFSimu3d::~TFSimu3d() {
+    Kadenzer.stop();
+    KadenzerAn = false;
+}
+
+void TFSimu3d::Anordnen() {
+    const int x = Rand, w = Spaltenbreite, halb = (Spaltenbreite - 4) / 2;
+    BEntwurfsfenster->setGeometry(x, 6, w, 28);
+    BBStart->setGeometry(x, 40, halb, 28);
+    BBStop->setGeometry(x, 40, halb, 28);
+    BReset->setGeometry(x + halb + 4, 40, halb, 28);
+    CBKamerafahrt->setGeometry(x, 74, w, 20);
+    CBBox->setGeometry(x, 94, w, 20);
+    CBZeitraffer->setGeometry(x, 114, w, 20);
+    CBRegen->setGeometry(x, 134, w, 20);
+    Label1->setGeometry(x, 158, w, 20);
+    Label2->setGeometry(x, 182, w, 18);
+    LBKamPos->setGeometry(x, 200, w, 110);
+    BKamPosNeu->setGeometry(x, 314, halb, 26);
+    BKamposLoeschen->setGeometry(x + halb + 4, 314, halb, 26);
+    GBFarbe->setGeometry(x, 346, w, 84);
+    GBZ->setGeometry(x, 436, w, 84);
+    PBFarbskala->setGeometry(x, 528, 120, 18);
+    TBFarbskala->setGeometry(x, 550, w, 22);
+    BHilfe->setGeometry(x, 580, w, 28);
+    // The viewer starts 3 pixels right of the track bar and 3 below the top and fills the
+    // rest less 6 pixels on the right and at the bottom.
+    const int vx = TBFarbskala->geometry().right() + 1 + 3;
+    GLSceneViewer1->setGeometry(vx, 3, std::max(width() - vx - 6, 1),
+                                std::max(height() - 3 - 6, 1));
+}
+
+void TFSimu3d::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Anordnen();
+}
+
+// --- the interface of the design window --------------------------------------------------------
+
+void TFSimu3d::Zeigen(TSimulation& simulation) {
+    Simulation = &simulation;
+    HoehenfeldInitialisieren();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFSimu3d::Verbergen() {
+    hide();
+}
+
+bool TFSimu3d::Laeuft() const {
+    return KadenzerAn && !Gestoppt;
+}
+
+void TFSimu3d::Anhalten() {
+    Gestoppt = true;
+    // Everything runs on the one user-interface thread, so a frame event in progress can only
+    // be one that called back into this window; it takes no step once Gestoppt is set.
+    StartSichtbar(true);
+    // The cadencer stays on: the picture keeps being drawn, without steps.
+}
+
+void TFSimu3d::Fortsetzen() {
+    BBStartClick();
+}
+
+void TFSimu3d::SamplingBereichSetzen() {
+    Abbildung.Abtastung = TAbtastung::FuerGitter(Simulation->xmax, Simulation->ymax);
+}
+
+void TFSimu3d::HoehenfeldInitialisieren() {
+    const TSimulation& s = *Simulation;
+    Abbildung.Abtastung.SkalenAusGitter(s.xmax, s.ymax);
+    Szene.Hoehenfeld.Einrichten(Abbildung.Abtastung, s.Daempfungsrand, s.ymax, GITTERMAX);
+    BloeckeAufbauen(s, Abbildung, Szene.Bloecke);
+    Kamerazeit = 0.0f;
+    FlaecheAuffrischen();
+    OverlaysAuffrischen();
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::BlendenAufbauen() {
+    BloeckeAufbauen(*Simulation, Abbildung, Szene.Bloecke);
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::NeuesSzenario() {
+    Anhalten();
+    KamerapositionenLeeren();
+    SamplingBereichSetzen();
+    HoehenfeldInitialisieren();
+    // The original sets the buttons in this order; the colour mode ends as "Auslenkung".
+    RBBlau->setChecked(true);
+    RBAuslenkung->setChecked(true);
+    RBZAuslenkung->setChecked(true);
+    Anzeige.SkalaAuslenkung = 1.0f;
+    Anzeige.SkalaAmplitude = 1.0f;
+    {
+        const QSignalBlocker sperre(TBFarbskala);
+        TBFarbskala->setValue(100);
+    }
+    CBBox->setChecked(true);
+    FlaecheAuffrischen();
+    FarbskalaZeichnen();
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::TitelSetzen(const QString& dateiname) {
+    setWindowTitle(dateiname);
+}
+
+TSzenarioAbschnitt* TFSimu3d::AnzeigeAbschnitt() {
+    return Anzeigeabschnitt.get();
+}
+
+// --- start, stop, reset ------------------------------------------------------------------------
+
+void TFSimu3d::StartSichtbar(bool start) {
+    BBStart->setVisible(start);
+    BBStop->setVisible(!start);
+}
+
+void TFSimu3d::KadenzerSetzen(bool an) {
+    KadenzerAn = an;
+    if (!an) {
+        Kadenzer.stop();
+        BildAusstehend = false;
+    } else if (!Kadenzer.isActive()) {
+        Kadenzer.start(0);
+    }
+}
+
+void TFSimu3d::BBStartClick() {
+    Gestoppt = false;
+    KadenzerSetzen(true);
+    StartSichtbar(false);
+}
+
+void TFSimu3d::BBStopClick() {
+    Gestoppt = true;
+    KadenzerSetzen(false);
+    StartSichtbar(true);
+}
+
+void TFSimu3d::BResetClick() {
+    const bool lief = Laeuft();
+    Anhalten();
+    Simulation->Zuruecksetzen();
+    Simulation->Zeichnen();
+    HoehenfeldInitialisieren();
+    ZeitAnzeigen();
+    if (lief) BBStartClick();
+}
+
+void TFSimu3d::BEntwurfsfensterClick() {
+    // The simulation keeps running.
+    if (!Entwurfsfenster) return;
+    Entwurfsfenster->show();
+    Entwurfsfenster->raise();
+    Entwurfsfenster->activateWindow();
+}
+
+void TFSimu3d::BHilfeClick() {
+    if (HilfeAnzeige) {
+        HilfeAnzeige();
+        return;
+    }
+    if (!Info) return;
+    Info->show();
+    Info->BHilfeClick();
+    Info->raise();
+    Info->activateWindow();
+}
+
+// --- frame event -------------------------------------------------------------------------------
+
+void TFSimu3d::Takt() {
+    if (!KadenzerAn) return;
+    Bildereignis();
+    if (GLSceneViewer1->isVisible()) {
+        // The next frame event follows the swap of this frame; the watchdog keeps the
+        // simulation going when no frame gets shown (window covered or minimised).
+        BildAusstehend = true;
+        Kadenzer.start(250);
+    } else {
+        BildAusstehend = false;
+        Kadenzer.start(Gestoppt ? 50 : 0);
+    }
+}
+
+void TFSimu3d::BildGezeigt() {
+    if (KadenzerAn && BildAusstehend) {
+        BildAusstehend = false;
+        Kadenzer.start(0);
+    }
+}
+
+namespace {
+// trunc(Zeit/dt) in single precision; 0 when dt is 0 or the quotient leaves the int range.
+long long Schrittnummer(float zeit, float dt) {
+    const float q = zeit / dt;
+    if (!std::isfinite(q) || std::fabs(q) > 1e15f) return 0;
+    return static_cast<long long>(std::trunc(q));
+}
+} // namespace
+
+void TFSimu3d::Bildereignis() {
+    ImSchritt = true;
+    TSimulation& s = *Simulation;
+    const long long n = Schrittnummer(s.Zeit, s.dt);
+    const bool fahrt = CBKamerafahrt->isChecked();
+    if (fahrt) Kamerafahrt();
+    if (!Gestoppt) {
+        s.Schritt(CBRegen->isChecked());
+        if (!CBZeitraffer->isChecked() || n % 20 == 0) {
+            if (!(fahrt && n % 2 != 0)) {
+                FlaecheAuffrischen();
+                OverlaysAuffrischen();
+            }
+        }
+    }
+    ZeitAnzeigen();
+    if (n % 30 == 0)
+        setWindowTitle(Tipptext +
+                       QString::asprintf(" %.2f FPS", GLSceneViewer1->BilderProSekunde()));
+    ImSchritt = false;
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::ZeitAnzeigen() {
+    Label1->setText(QString::asprintf("%.2f s", double(Simulation->Zeit)));
+}
+
+void TFSimu3d::FlaecheAuffrischen() {
+    Szene.Hoehenfeld.Auffrischen(GitterSichtVon(*Simulation), Anzeige);
+}
+
+void TFSimu3d::OverlaysAuffrischen() {
+    OverlaysAufbauen(*Simulation, Abbildung, Szene.Overlays);
+}
+
+void TFSimu3d::Kamerafahrt() {
+    const TSimulation& s = *Simulation;
+    const float z = s.dt != 0.0f ? s.Zeit / s.dt : 0.0f;
+    const float sp = std::isfinite(z) ? z * 0.3f : 0.0f;
+    const float ds = sp - Kamerazeit;
+    Kamerazeit = sp;
+    TKamera& k = Szene.Kamera;
+    k.Position = KamerafahrtPosition(k.Position, sp, ds);
+    k.Richtung = KamerafahrtRichtung(sp);
+    k.Oben = QVector3D(0, 0, 1);
+}
+
+void TFSimu3d::CBKamerafahrtClick() {
+    if (CBKamerafahrt->isChecked()) {
+        Szene.Kamera.ZielGesetzt = false;
+        BBStartClick();
+    } else {
+        Szene.Kamera.ZielGesetzt = true;
+    }
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::CBBoxClick() {
+    Szene.BoxSichtbar = CBBox->isChecked();
+    GLSceneViewer1->update();
+}
+
+// --- colour and height modes -------------------------------------------------------------------
+
+void TFSimu3d::RBFarbeClick() {
+    if (RBAuslenkung->isChecked()) {
+        Anzeige.Farbmodus = TFarbmodus::Auslenkung;
+        TBFarbskala->setValue(static_cast<int>(std::nearbyint(Anzeige.SkalaAuslenkung * 100.0f)));
+    } else if (RBAmplitude->isChecked()) {
+        Anzeige.Farbmodus = TFarbmodus::Amplitude;
+        TBFarbskala->setValue(static_cast<int>(std::nearbyint(Anzeige.SkalaAmplitude * 100.0f)));
+    } else {
+        Anzeige.Farbmodus = TFarbmodus::Blau;
+    }
+    // The surface is recoloured at once, also while the simulation stands still.
+    FlaecheAuffrischen();
+    FarbskalaZeichnen();
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::RBZClick() {
+    Anzeige.Hoehenmodus = RBZNull->isChecked()        ? THoehenmodus::Null
+                          : RBZAmplitude->isChecked() ? THoehenmodus::Amplitude
+                                                      : THoehenmodus::Auslenkung;
+    FlaecheAuffrischen();
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::TBFarbskalaChange(int position) {
+    if (Anzeige.Farbmodus == TFarbmodus::Auslenkung)
+        Anzeige.SkalaAuslenkung = SkalaAusSchieber(position);
+    else if (Anzeige.Farbmodus == TFarbmodus::Amplitude)
+        Anzeige.SkalaAmplitude = SkalaAusSchieber(position);
+    FarbskalaZeichnen();
+    FlaecheAuffrischen();
+    GLSceneViewer1->update();
+}
+
+QImage TFSimu3d::farbskala() const {
+    const float skala = Anzeige.Farbmodus == TFarbmodus::Amplitude ? Anzeige.SkalaAmplitude
+                                                                   : Anzeige.SkalaAuslenkung;
+    return Farbskalenbild(Anzeige.Farbmodus, 120, 18, skala);
+}
+
+void TFSimu3d::FarbskalaZeichnen() {
+    PBFarbskala->setPixmap(QPixmap::fromImage(farbskala()));
+}
+
+// --- mouse -------------------------------------------------------------------------------------
+
+void TFSimu3d::ViewerMausGedrueckt(Qt::MouseButton taste, int x, int y) {
+    if (taste == Qt::LeftButton) {
+        LinksX = x;
+        LinksY = y;
+    } else if (taste == Qt::RightButton) {
+        const TKameraPlatzierung k = RechtsDruecken(Szene.Kamera.Position, RechtsY, y);
+        Szene.Kamera.Position = k.Position;
+        Szene.Kamera.Oben = k.Oben;
+        RechtsX = x;
+        RechtsY = y;
+        GLSceneViewer1->update();
+    }
+}
+
+void TFSimu3d::ViewerMausBewegt(Qt::MouseButtons tasten, int x, int y) {
+    if (tasten & Qt::LeftButton) {
+        Szene.Kamera.UmZielBewegen(float(LinksY - y), float(LinksX - x));
+        LinksX = x;
+        LinksY = y;
+    }
+    if (tasten & Qt::RightButton) {
+        const TKameraPlatzierung k = RechtsZiehen(Szene.Kamera.Position, RechtsX, RechtsY, x, y);
+        Szene.Kamera.Position = k.Position;
+        Szene.Kamera.Oben = k.Oben;
+        RechtsX = x;
+        RechtsY = y;
+    }
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::MausradGedreht(int delta, bool linkeTaste) {
+    Szene.Kamera.Position = Mausrad(Szene.Kamera.Position, delta, linkeTaste);
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::wheelEvent(QWheelEvent* e) {
+    MausradGedreht(e->angleDelta().y(), e->buttons() & Qt::LeftButton);
+    e->accept();
+}
+
+// --- camera positions --------------------------------------------------------------------------
+
+void TFSimu3d::KamerapositionHinzufuegen(const QString& name, const TKameraPosition& k) {
+    Kamerapositionen.push_back(k);
+    LBKamPos->addItem(name);
+}
+
+void TFSimu3d::BKamPosNeuClick() {
+    const TKamera& c = Szene.Kamera;
+    KamerapositionHinzufuegen(
+        QStringLiteral("Kamerapos%1").arg(LBKamPos->count() + 1),
+        TKameraPosition{c.Position, c.Blickrichtung(), c.Oben, Szene.Licht.Position});
+}
+
+void TFSimu3d::LBKamPosClick(int zeile) {
+    if (zeile < 0 || zeile >= int(Kamerapositionen.size())) return;
+    const TKameraPosition& k = Kamerapositionen[std::size_t(zeile)];
+    Szene.Kamera.Position = k.c;
+    Szene.Kamera.Richtung = k.cd;
+    Szene.Kamera.Oben = k.cu;
+    Szene.Licht.Position = k.l;
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::BKamposLoeschenClick() {
+    const int zeile = LBKamPos->currentRow();
+    if (zeile < 0 || zeile >= int(Kamerapositionen.size())) return;
+    Kamerapositionen.erase(Kamerapositionen.begin() + zeile);
+    delete LBKamPos->takeItem(zeile);
+    if (LBKamPos->count() > 0) LBKamPos->setCurrentRow(zeile > 0 ? zeile - 1 : 0);
+    KamerapositionenBenennen();
+}
+
+void TFSimu3d::KamerapositionenBenennen() {
+    for (int k = 0; k < LBKamPos->count(); ++k)
+        LBKamPos->item(k)->setText(QStringLiteral("Kamerapos%1").arg(k + 1));
+}
+
+void TFSimu3d::KamerapositionenLeeren() {
+    Kamerapositionen.clear();
+    LBKamPos->clear();
+}
+
+QStringList TFSimu3d::kamerapositionsnamen() const {
+    QStringList namen;
+    for (int k = 0; k < LBKamPos->count(); ++k)
+        namen << LBKamPos->item(k)->text();
+    return namen;
+}
+
+int TFSimu3d::gewaehlteKameraposition() const {
+    return LBKamPos->currentRow();
+}
+
+// --- "Anzeigeeigenschaften:" -------------------------------------------------------------------
+
+TAnzeigeDaten TFSimu3d::AnzeigeAktuell() const {
+    TAnzeigeDaten d;
+    for (std::size_t k = 0; k < Kamerapositionen.size(); ++k) {
+        const TKameraPosition& p = Kamerapositionen[k];
+        TKameraDaten c;
+        c.name = LBKamPos->item(int(k))->text().toStdString();
+        c.cx = p.c.x(), c.cy = p.c.y(), c.cz = p.c.z();
+        c.cdx = p.cd.x(), c.cdy = p.cd.y(), c.cdz = p.cd.z();
+        c.cux = p.cu.x(), c.cuy = p.cu.y(), c.cuz = p.cu.z();
+        c.lx = p.l.x(), c.ly = p.l.y(), c.lz = p.l.z();
+        d.Kamerapositionen.push_back(c);
+    }
+    d.RBBlau = RBBlau->isChecked();
+    d.RBAuslenkung = RBAuslenkung->isChecked();
+    d.RBAmplitude = RBAmplitude->isChecked();
+    d.RBZNull = RBZNull->isChecked();
+    d.RBZAuslenkung = RBZAuslenkung->isChecked();
+    d.RBZAmplitude = RBZAmplitude->isChecked();
+    d.SkalenfaktorAuslenkung = Anzeige.SkalaAuslenkung;
+    d.SkalenfaktorAmplitude = Anzeige.SkalaAmplitude;
+    d.Box_ein = CBBox->isChecked();
+    return d;
+}
+
+void TFSimu3d::AnzeigeSetzen(const TAnzeigeDaten& d) {
+    Anhalten();
+    KamerapositionenLeeren();
+    SamplingBereichSetzen();
+    HoehenfeldInitialisieren();
+    for (const TKameraDaten& c : d.Kamerapositionen) {
+        KamerapositionHinzufuegen(
+            QString::fromStdString(c.name),
+            TKameraPosition{QVector3D(c.cx, c.cy, c.cz), QVector3D(c.cdx, c.cdy, c.cdz),
+                            QVector3D(c.cux, c.cuy, c.cuz), QVector3D(c.lx, c.ly, c.lz)});
+    }
+    // A button set to true takes over its group; false leaves the group as it is (a group
+    // always keeps one button).
+    const std::pair<QRadioButton*, bool> knoepfe[] = {
+        {RBBlau, d.RBBlau},   {RBAuslenkung, d.RBAuslenkung},   {RBAmplitude, d.RBAmplitude},
+        {RBZNull, d.RBZNull}, {RBZAuslenkung, d.RBZAuslenkung}, {RBZAmplitude, d.RBZAmplitude}};
+    for (const auto& [rb, an] : knoepfe)
+        if (an) rb->setChecked(true);
+    Anzeige.SkalaAuslenkung = SkalaBegrenzen(d.SkalenfaktorAuslenkung);
+    Anzeige.SkalaAmplitude = SkalaBegrenzen(d.SkalenfaktorAmplitude);
+    {
+        // The bar shows the scale read; the scale itself keeps every digit of the file.
+        const QSignalBlocker sperre(TBFarbskala);
+        if (Anzeige.Farbmodus == TFarbmodus::Auslenkung)
+            TBFarbskala->setValue(int(std::nearbyint(Anzeige.SkalaAuslenkung * 100.0f)));
+        else if (Anzeige.Farbmodus == TFarbmodus::Amplitude)
+            TBFarbskala->setValue(int(std::nearbyint(Anzeige.SkalaAmplitude * 100.0f)));
+    }
+    CBBox->setChecked(d.Box_ein);
+    Szene.BoxSichtbar = d.Box_ein;
+    FlaecheAuffrischen();
+    FarbskalaZeichnen();
+    GLSceneViewer1->update();
+}
