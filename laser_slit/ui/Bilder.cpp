@@ -45,12 +45,13 @@ QImage StartBild(QSize groesse) {
     p.fillRect(bild.rect(), himmel);
 
     // Optical bench along the lower part, seen slightly from above.
-    const double achse = h * 0.74;
+    const double achse = h * 0.70;
+    const double bank = achse + 70;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 64, 76));
-    p.drawRect(QRectF(b * 0.04, achse + 34, b * 0.78, 10));
+    p.drawRect(QRectF(b * 0.04, bank, b * 0.78, 10));
     p.setBrush(QColor(36, 38, 46));
-    p.drawRect(QRectF(b * 0.04, achse + 44, b * 0.78, 6));
+    p.drawRect(QRectF(b * 0.04, bank + 10, b * 0.78, 6));
 
     // The laser.
     const QRectF laser(b * 0.05, achse - 16, b * 0.17, 32);
@@ -63,14 +64,14 @@ QImage StartBild(QSize groesse) {
     p.setBrush(QColor(40, 40, 46));
     p.drawRect(QRectF(laser.right(), achse - 7, 8, 14));
     p.setBrush(QColor(90, 94, 104));
-    p.drawRect(QRectF(laser.center().x() - 4, laser.bottom(), 8, achse + 34 - laser.bottom()));
+    p.drawRect(QRectF(laser.center().x() - 4, laser.bottom(), 8, bank - laser.bottom()));
 
     // The double slit: a dark plate with two narrow gaps.
     const double xs = b * 0.46;
     p.setBrush(QColor(150, 150, 160));
     p.drawRect(QRectF(xs - 3, achse - 60, 6, 57));
     p.drawRect(QRectF(xs - 3, achse - 1, 6, 2));
-    p.drawRect(QRectF(xs - 3, achse + 3, 6, 31));
+    p.drawRect(QRectF(xs - 3, achse + 3, 6, bank - achse - 3));
 
     // Beam from the laser to the slits, with a soft glow.
     const double xa = laser.right() + 8;
@@ -83,8 +84,8 @@ QImage StartBild(QSize groesse) {
 
     // The screen at the right, seen from the side, and its fan of light.
     const double xz = b * 0.80;
-    const double oben = achse - 95;
-    const double unten = achse + 30;
+    const double oben = achse - 62;
+    const double unten = achse + 62;
     QPainterPath faecher;
     faecher.moveTo(xs + 3, achse - 2);
     faecher.lineTo(xz, oben);

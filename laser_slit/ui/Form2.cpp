@@ -50,7 +50,7 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     setWindowTitle(QStringLiteral("Festlegung der Parameter:"));
     setFixedSize(783, 541);
     setModal(true);
-    setFont(Gestaltung::Schrift(11));
+    setFont(Gestaltung::SchmaleSchrift(11));
 
     Image1 = new QLabel(this);
     Gestaltung::Platziere(Image1, 15, 67, Skizze::Breite, Skizze::Hoehe);
@@ -89,11 +89,11 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
 
     OK = new QPushButton(QStringLiteral("OK"), this);
     Gestaltung::Platziere(OK, 633, 385, 128, 31);
-    OK->setFont(Gestaltung::Schrift(13, true));
+    OK->setFont(Gestaltung::SchmaleSchrift(13, true));
     OK->setDefault(true);
     Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     Gestaltung::Platziere(Abbrechen, 633, 431, 130, 31);
-    Abbrechen->setFont(Gestaltung::Schrift(13, true));
+    Abbrechen->setFont(Gestaltung::SchmaleSchrift(13, true));
 
     // ScrollBar34Change, ScrollBar2Change and ScrollBar1Change all rewrite the value labels.
     for (QScrollBar* s : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})

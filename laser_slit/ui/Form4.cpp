@@ -11,7 +11,7 @@ namespace {
 QLabel* Schattentext(QWidget* eltern, const QString& text, int pixel, const QColor& farbe, int x,
                      int y) {
     auto* label = new QLabel(text, eltern);
-    label->setFont(Gestaltung::Schrift(pixel, true, true));
+    label->setFont(Gestaltung::SchmaleSchrift(pixel, true, true));
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, farbe);

@@ -90,7 +90,7 @@ TForm5::TForm5(QWidget* eltern)
 
     Memo1 = new QPlainTextEdit(this);
     Gestaltung::Platziere(Memo1, 288, 24, 537, 370);
-    Memo1->setFont(Gestaltung::Schrift(13, true));
+    Memo1->setFont(Gestaltung::SchmaleSchrift(13, true));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

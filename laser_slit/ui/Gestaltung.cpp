@@ -7,12 +7,24 @@
 
 namespace Gestaltung {
 
-QFont Schrift(int pixel, bool fett, bool kursiv) {
-    QFont f(QString::fromLatin1(SerifenlosFamilie));
+namespace {
+
+QFont Schrift(const char* familie, int pixel, bool fett, bool kursiv) {
+    QFont f(QString::fromLatin1(familie));
     f.setPixelSize(pixel);
     f.setBold(fett);
     f.setItalic(kursiv);
     return f;
+}
+
+} // namespace
+
+QFont Schrift(int pixel, bool fett, bool kursiv) {
+    return Schrift(VerdanaErsatz, pixel, fett, kursiv);
+}
+
+QFont SchmaleSchrift(int pixel, bool fett, bool kursiv) {
+    return Schrift(TahomaErsatz, pixel, fett, kursiv);
 }
 
 void Platziere(QWidget* w, int x, int y, int breite, int hoehe) {

@@ -2,8 +2,9 @@
 // Small layout helpers shared by the windows of laser_slit.
 //
 // The windows are laid out in absolute pixel positions, as they were designed, so every
-// control is placed with its designed position and size. The designed fonts (Verdana,
-// Tahoma) are replaced by DejaVu Sans, which has about the same widths and is always present.
+// control is placed with its designed position and size. The designed fonts are replaced by
+// DejaVu Sans, which is always present: Verdana by its normal width and Tahoma, the narrow
+// sibling of Verdana, by its condensed width, so the texts fit the designed sizes.
 
 #include <QFont>
 #include <QString>
@@ -13,11 +14,13 @@ class QWidget;
 
 namespace Gestaltung {
 
-// Family that stands in for Verdana and Tahoma.
-inline constexpr const char* SerifenlosFamilie = "DejaVu Sans";
+// Families that stand in for Verdana and Tahoma.
+inline constexpr const char* VerdanaErsatz = "DejaVu Sans";
+inline constexpr const char* TahomaErsatz = "DejaVu Sans Condensed";
 
-// Font of the given pixel size (not points: the designed sizes are pixels).
+// Fonts of the given pixel size (not points: the designed sizes are pixels).
 QFont Schrift(int pixel, bool fett = false, bool kursiv = false);
+QFont SchmaleSchrift(int pixel, bool fett = false, bool kursiv = false);
 
 // Places a widget at (x, y) with size w × h inside its parent.
 void Platziere(QWidget* w, int x, int y, int breite, int hoehe);

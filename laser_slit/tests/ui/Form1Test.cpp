@@ -3,12 +3,14 @@
 
 #include "ui/Form1.h"
 #include "ui/Form3.h"
+#include "ui/Form4.h"
 #include "ui/SchirmPaintBox.h"
 
 #include "drawing/Schirmansicht.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -371,6 +373,27 @@ TEST_F(Hauptfenster, NeuaufbauZeigtFortschrittBisSechs) {
     EXPECT_EQ(form->Form3->ProgressBar1->maximum(), 7);
     EXPECT_EQ(form->Form3->ProgressBar1->value(), 6);
     EXPECT_FALSE(form->Form3->isVisible());
+}
+
+TEST(Programmstart, StartfensterModalDannMaximiertesHauptfenster) {
+    TForm1 form(Deutsch);
+    bool startfensterModal = false;
+    bool hauptfensterSchonSichtbar = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        startfensterModal = modal == form.Form4;
+        hauptfensterSchonSichtbar = form.isVisible();
+        if (modal != nullptr) QTest::mouseClick(form.Form4->Button1, Qt::LeftButton);
+    });
+    form.Starten();
+    EXPECT_TRUE(startfensterModal);
+    EXPECT_FALSE(hauptfensterSchonSichtbar);
+    EXPECT_FALSE(form.Form4->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(form.Modell().Stufe, 17);
+    EXPECT_GT(form.Modell().Listenlaenge, 0);
+    form.close();
 }
 
 TEST(PixelJeCm, AusDerBildschirmdichte) {
