@@ -514,7 +514,9 @@ void TUeberlagerung::DatenSetzen(const TWellenDaten& d) {
     // wavelength would divide by zero, more than 1000 points would run past the arrays) keeps
     // the present value.
     AnimationAnhalten();
-    if (R::DtGueltig(d.dt)) r.dt = d.dt;
+    // The section carries single-precision reals; a value that is the present one rounded
+    // leaves the present one untouched.
+    if (R::DtGueltig(d.dt) && d.dt != static_cast<float>(r.dt)) r.dt = d.dt;
     if (R::LambdaGueltig(d.lambda1)) r.lambda1 = d.lambda1;
     if (R::LambdaGueltig(d.lambda2)) r.lambda2 = d.lambda2;
     if (R::AmplitudeGueltig(d.amplitude1)) r.amplitude1 = d.amplitude1;
@@ -523,7 +525,8 @@ void TUeberlagerung::DatenSetzen(const TWellenDaten& d) {
     if (R::RichtungGueltig(d.Richtung2)) r.Richtung2 = d.Richtung2;
     if (R::FormGueltig(d.Form1)) r.Form1 = d.Form1;
     if (R::FormGueltig(d.Form2)) r.Form2 = d.Form2;
-    if (std::isfinite(d.t) && std::fabs(d.t) <= R::MAXZEIT) r.t = d.t;
+    if (std::isfinite(d.t) && std::fabs(d.t) <= R::MAXZEIT && d.t != static_cast<float>(r.t))
+        r.t = d.t;
     if (R::PunkteGueltig(d.punkte)) r.punkte = d.punkte;
     if (R::CGueltig(d.c)) r.c = d.c;
     if (R::ArtGueltig(d.art)) r.art = d.art;
