@@ -414,8 +414,12 @@ void TSzenenRenderer::LinienZeichnen(const TSzene& szene, const QMatrix4x4& vp) 
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
     ProgLinien->bind();
     ProgLinien->setUniformValue("uMvp", vp);
+    // A profile line on calm water lies exactly on its white zero line, which was drawn
+    // first; the later line wins where both have the same depth.
+    gl->glDepthFunc(GL_LEQUAL);
     gl->glBindVertexArray(LinienVao);
     gl->glDrawArrays(GL_LINES, 0, GLsizei(LinienDaten.size() / 7));
+    gl->glDepthFunc(GL_LESS);
     gl->glBindVertexArray(0);
     ProgLinien->release();
 }

@@ -115,7 +115,7 @@ const QString TFSimu3d::Tipptext =
                    "probieren Sie das Mausrad aus!");
 
 namespace {
-constexpr int Spaltenbreite = 120;
+constexpr int Spaltenbreite = 134;
 constexpr int Rand = 6;
 } // namespace
 

@@ -1,0 +1,439 @@
+// The 3D window under a real X display with OpenGL (run under xvfb-run). Frame events are
+// called directly, never from the event loop, so every test is deterministic.
+//
+// With TANK_BILDER=<folder> the picture tests also save what they see as PNG files.
+#include "engine/Simulation.h"
+#include "engine/WannenObjekt.h"
+#include "files/LoadSave.h"
+#include "ui/FSimu3d.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QApplication* App() {
+    static int argc = 1;
+    static char name[] = "tank_gl_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+
+// Two point exciters in front of a double slit, a profile cut behind it and an observation
+// point that follows the waves (80 × 80 tank, damping border 20).
+void Doppelspalt(TSimulation& s) {
+    s.Zuruecksetzen();
+    for (int x : {30, 50}) {
+        auto e = std::make_unique<TPunktErreger>(&s);
+        e->x1 = e->x2 = x;
+        e->y1 = e->y2 = 8;
+        e->lambda = 8;
+        e->amplitude = 0.3f;
+        e->Aktualisieren();
+        s.Hinzufuegen(std::move(e));
+    }
+    auto b = std::make_unique<TBlendeGitter>(&s);
+    b->Horvert = 0;
+    b->ganzebreitelaenge = true;
+    b->y1 = 25;
+    b->y2 = 26;
+    b->dicke = 1;
+    b->anzahlspalte = 2;
+    b->spaltbreite = 5;
+    b->spaltabstand = 16;
+    b->Aktualisieren();
+    s.Hinzufuegen(std::move(b));
+    auto g = std::make_unique<TGeraderSchnitt>(&s);
+    g->Horvert = 0;
+    g->x1 = 0;
+    g->x2 = 80;
+    g->y1 = g->y2 = 60;
+    g->Hoehe = 0.5f;
+    g->Nulllinie = true;
+    s.Hinzufuegen(std::move(g));
+    auto p = std::make_unique<TBeobachtungspunkt>(&s);
+    p->x1 = p->x2 = 52;
+    p->y1 = p->y2 = 70;
+    p->Hoehe = 0.4f;
+    p->Wellenverfolgen = true;
+    s.Hinzufuegen(std::move(p));
+    s.VerstaerkungEintragen();
+    s.BlendenEintragen();
+}
+
+class Simu3d : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        sim = std::make_unique<TSimulation>();
+        sim->Zuruecksetzen();
+        w = std::make_unique<TFSimu3d>(*sim);
+    }
+
+    void Schritte(int n) {
+        for (int k = 0; k < n; ++k)
+            w->Bildereignis();
+    }
+
+    QImage Bild(const char* name) {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const QImage bild = w->viewer()->grabFramebuffer();
+        const QString ordner = qEnvironmentVariable("TANK_BILDER");
+        if (!ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            bild.save(ordner + "/" + name + ".png");
+            w->grab().save(ordner + "/" + name + "_fenster.png");
+        }
+        return bild;
+    }
+
+    std::unique_ptr<TSimulation> sim;
+    std::unique_ptr<TFSimu3d> w;
+};
+
+TEST_F(Simu3d, StartStopAnhaltenFortsetzen) {
+    EXPECT_TRUE(w->gestoppt());
+    EXPECT_FALSE(w->Laeuft());
+    EXPECT_TRUE(w->BBStart->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->BBStop->isVisibleTo(w.get()));
+    w->BBStart->click();
+    EXPECT_TRUE(w->Laeuft());
+    EXPECT_FALSE(w->BBStart->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->BBStop->isVisibleTo(w.get()));
+    // Halt keeps the cadencer on: frames go on without steps.
+    w->Anhalten();
+    EXPECT_FALSE(w->Laeuft());
+    EXPECT_TRUE(w->kadenzerAn());
+    EXPECT_TRUE(w->BBStart->isVisibleTo(w.get()));
+    const float t = sim->Zeit;
+    Schritte(3);
+    EXPECT_EQ(sim->Zeit, t);
+    w->Fortsetzen();
+    EXPECT_TRUE(w->Laeuft());
+    Schritte(3);
+    EXPECT_NEAR(sim->Zeit, t + 0.3f, 1e-5f);
+    EXPECT_EQ(w->Label1->text(), QString::asprintf("%.2f s", double(sim->Zeit)));
+    w->BBStop->click();
+    EXPECT_FALSE(w->kadenzerAn());
+    EXPECT_TRUE(w->gestoppt());
+}
+
+TEST_F(Simu3d, ResetStelltZurueckUndLaeuftWeiter) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->BBStartClick();
+    Schritte(10);
+    w->BReset->click();
+    EXPECT_EQ(sim->Zeit, 0.0f);
+    EXPECT_TRUE(w->Laeuft());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("0.00 s"));
+    // Not running before: not running after.
+    w->BBStopClick();
+    w->BReset->click();
+    EXPECT_FALSE(w->Laeuft());
+}
+
+// trunc(Zeit/dt) in single precision, as the frame event takes it before its step.
+long long N(const TSimulation& s) {
+    return static_cast<long long>(std::trunc(s.Zeit / s.dt));
+}
+
+TEST_F(Simu3d, ZeitrafferZeigtJedenZwanzigstenSchritt) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->CBZeitraffer->setChecked(true);
+    w->BBStartClick();
+    int erneuert = 0;
+    for (int k = 0; k < 100; ++k) {
+        const long long n = N(*sim);
+        const auto vorher = w->szene().Hoehenfeld.Version();
+        const QString zeitVorher = w->Label1->text();
+        w->Bildereignis();
+        const bool neu = w->szene().Hoehenfeld.Version() != vorher;
+        EXPECT_EQ(neu, n % 20 == 0) << "n = " << n;
+        EXPECT_NE(w->Label1->text(), zeitVorher);
+        erneuert += neu;
+    }
+    EXPECT_GE(erneuert, 4);
+    EXPECT_LE(erneuert, 7);
+}
+
+TEST_F(Simu3d, KamerafahrtErneuertJedenZweitenSchritt) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->CBKamerafahrt->setChecked(true);
+    EXPECT_TRUE(w->Laeuft()); // ticking the ride presses Start
+    EXPECT_FALSE(w->szene().Kamera.ZielGesetzt);
+    const QVector3D start = w->szene().Kamera.Position;
+    for (int k = 0; k < 40; ++k) {
+        const long long n = N(*sim);
+        const auto vorher = w->szene().Hoehenfeld.Version();
+        w->Bildereignis();
+        EXPECT_EQ(w->szene().Hoehenfeld.Version() != vorher, n % 2 == 0) << "n = " << n;
+    }
+    EXPECT_GT((w->szene().Kamera.Position - start).length(), 1.0f);
+    EXPECT_FLOAT_EQ(w->szene().Kamera.Oben.z(), 1.0f);
+    // Halted, the ride stands still: Zeit does not advance (the first frame after the halt
+    // still catches up with the last step, which came after that frame's ride step).
+    w->Anhalten();
+    w->Bildereignis();
+    const QVector3D p = w->szene().Kamera.Position;
+    Schritte(5);
+    EXPECT_EQ(w->szene().Kamera.Position, p);
+    w->CBKamerafahrt->setChecked(false);
+    EXPECT_TRUE(w->szene().Kamera.ZielGesetzt);
+}
+
+TEST_F(Simu3d, FarbmodusUndSchieber) {
+    w->RBAuslenkung->setChecked(true);
+    EXPECT_EQ(w->anzeige().Farbmodus, TFarbmodus::Auslenkung);
+    EXPECT_EQ(w->TBFarbskala->value(), 100);
+    w->TBFarbskala->setValue(50);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAuslenkung, 0.5f);
+    // Legend, W = 120, scale 0.5: column 45 has e = −15/30, green = 191, blue = 64.
+    const QImage l = w->farbskala();
+    EXPECT_EQ(l.width(), 120);
+    EXPECT_EQ(l.height(), 18);
+    EXPECT_EQ(QColor(l.pixel(45, 9)), QColor(0, 191, 64));
+    w->TBFarbskala->setValue(0);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAuslenkung, 0.01f);
+    w->RBAmplitude->setChecked(true);
+    EXPECT_EQ(w->TBFarbskala->value(), 100); // the amplitude scale is still 1
+    w->TBFarbskala->setValue(25);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAmplitude, 0.25f);
+    w->RBAuslenkung->setChecked(true);
+    EXPECT_EQ(w->TBFarbskala->value(), 1); // 0.01·100
+    w->RBBlau->setChecked(true);
+    EXPECT_EQ(QColor(w->farbskala().pixel(60, 9)), QColor(0, 0, 255));
+    w->RBZNull->setChecked(true);
+    EXPECT_EQ(w->anzeige().Hoehenmodus, THoehenmodus::Null);
+    w->RBZAmplitude->setChecked(true);
+    EXPECT_EQ(w->anzeige().Hoehenmodus, THoehenmodus::Amplitude);
+}
+
+TEST_F(Simu3d, NachNeuAuslenkungSkalenEinsBoxKeineKamerapositionen) {
+    w->BKamPosNeuClick();
+    w->RBAmplitude->setChecked(true);
+    w->TBFarbskala->setValue(30);
+    w->RBZNull->setChecked(true);
+    w->CBBox->setChecked(false);
+    w->BBStartClick();
+    sim->Neu();
+    w->NeuesSzenario();
+    EXPECT_FALSE(w->Laeuft());
+    EXPECT_TRUE(w->RBAuslenkung->isChecked());
+    EXPECT_TRUE(w->RBZAuslenkung->isChecked());
+    EXPECT_EQ(w->anzeige().Farbmodus, TFarbmodus::Auslenkung);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAuslenkung, 1.0f);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAmplitude, 1.0f);
+    EXPECT_TRUE(w->CBBox->isChecked());
+    EXPECT_TRUE(w->szene().BoxSichtbar);
+    EXPECT_EQ(w->LBKamPos->count(), 0);
+    // Border 10 after Neu: the sampling follows xmax, the samples hit the tank's points.
+    EXPECT_EQ(w->szene().Hoehenfeld.GitterI(0), 10);
+    EXPECT_EQ(w->szene().Hoehenfeld.AnzahlX(), 81);
+}
+
+TEST_F(Simu3d, KamerapositionenSpeichernWaehlenLoeschen) {
+    TKamera& k = w->szene().Kamera;
+    const QVector3D orte[] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    for (const QVector3D& o : orte) {
+        k.Position = o;
+        w->BKamPosNeu->click();
+    }
+    EXPECT_EQ(w->kamerapositionsnamen(), QStringList({"Kamerapos1", "Kamerapos2", "Kamerapos3"}));
+    w->LBKamPosClick(1);
+    EXPECT_EQ(k.Position, QVector3D(4, 5, 6));
+    w->LBKamPos->setCurrentRow(0);
+    w->BKamposLoeschen->click();
+    EXPECT_EQ(w->kamerapositionsnamen(), QStringList({"Kamerapos1", "Kamerapos2"}));
+    EXPECT_EQ(w->gewaehlteKameraposition(), 0);
+    w->LBKamPosClick(0);
+    EXPECT_EQ(k.Position, QVector3D(4, 5, 6));
+    // Deleting the last selects the one before it.
+    w->LBKamPos->setCurrentRow(1);
+    w->BKamposLoeschen->click();
+    EXPECT_EQ(w->kamerapositionsnamen(), QStringList({"Kamerapos1"}));
+    EXPECT_EQ(w->gewaehlteKameraposition(), 0);
+    // A new entry is numbered after the count.
+    w->BKamPosNeu->click();
+    EXPECT_EQ(w->kamerapositionsnamen().back(), QStringLiteral("Kamerapos2"));
+}
+
+TEST_F(Simu3d, AnzeigeeigenschaftenHinUndZurueck) {
+    TKamera& k = w->szene().Kamera;
+    k.Position = QVector3D(1.5f, -2.25f, 3.0f);
+    k.Oben = QVector3D(0, 0, 1);
+    w->BKamPosNeuClick();
+    k.Position = QVector3D(-4, 0.5f, 2);
+    w->BKamPosNeuClick();
+    w->RBAmplitude->setChecked(true);
+    w->TBFarbskala->setValue(40);
+    w->RBZNull->setChecked(true);
+    w->CBBox->setChecked(false);
+
+    TLoadSave schreiber;
+    schreiber.OeffnenSchreibenInText();
+    w->AnzeigeAbschnitt()->Speichern(schreiber);
+    const std::string text = schreiber.Geschrieben();
+    EXPECT_NE(text.find("[Anzeigeeigenschaften:]"), std::string::npos);
+    EXPECT_NE(text.find("[name][Kamerapos2]"), std::string::npos);
+    EXPECT_NE(text.find("[RBAmplitude] true"), std::string::npos);
+    EXPECT_NE(text.find("[Box_ein] false"), std::string::npos);
+
+    TSimulation sim2;
+    sim2.Zuruecksetzen();
+    TFSimu3d w2(sim2);
+    w2.BBStartClick();
+    TLoadSave leser;
+    leser.OeffnenLesenAusText(text);
+    w2.AnzeigeAbschnitt()->Lesen(leser);
+    w2.AnzeigeAbschnitt()->Uebernehmen();
+    EXPECT_FALSE(w2.Laeuft()); // reading halts
+    EXPECT_EQ(w2.kamerapositionsnamen(), QStringList({"Kamerapos1", "Kamerapos2"}));
+    ASSERT_EQ(w2.kamerapositionen().size(), 2u);
+    EXPECT_EQ(w2.kamerapositionen()[0].c, QVector3D(1.5f, -2.25f, 3.0f));
+    EXPECT_EQ(w2.kamerapositionen()[1].c, QVector3D(-4, 0.5f, 2));
+    EXPECT_EQ(w2.kamerapositionen()[0].l, QVector3D(0, 4, 1));
+    EXPECT_TRUE(w2.RBAmplitude->isChecked());
+    EXPECT_TRUE(w2.RBZNull->isChecked());
+    EXPECT_FLOAT_EQ(w2.anzeige().SkalaAmplitude, 0.4f);
+    EXPECT_FLOAT_EQ(w2.anzeige().SkalaAuslenkung, 1.0f);
+    EXPECT_EQ(w2.TBFarbskala->value(), 40);
+    EXPECT_FALSE(w2.CBBox->isChecked());
+    EXPECT_FALSE(w2.szene().BoxSichtbar);
+}
+
+TEST_F(Simu3d, DefekteSkalaAusDerDatei) {
+    TAnzeigeDaten d;
+    d.RBBlau = false;
+    d.RBAuslenkung = true;
+    d.SkalenfaktorAuslenkung = 0.0f;
+    d.SkalenfaktorAmplitude = std::nanf("");
+    w->AnzeigeAbschnitt();
+    TAnzeigeAbschnitt* a = static_cast<TAnzeigeAbschnitt*>(w->AnzeigeAbschnitt());
+    a->Setzen(d);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAuslenkung, 0.01f);
+    EXPECT_FLOAT_EQ(w->anzeige().SkalaAmplitude, 1.0f);
+    EXPECT_EQ(w->TBFarbskala->value(), 1);
+}
+
+TEST_F(Simu3d, MausUndRad) {
+    TKamera& k = w->szene().Kamera;
+    const float d = k.Position.length();
+    w->MausradGedreht(120, false);
+    EXPECT_NEAR(k.Position.length(), d + 0.04f, 1e-4f);
+    w->MausradGedreht(-120, true);
+    EXPECT_NEAR(k.Position.length(), d - 0.36f, 1e-4f);
+    // Left drag moves around the target at the same distance.
+    const float d2 = k.Position.length();
+    w->ViewerMausGedrueckt(Qt::LeftButton, 100, 100);
+    w->ViewerMausBewegt(Qt::LeftButton, 130, 90);
+    EXPECT_NEAR(k.Position.length(), d2, 1e-4f);
+    EXPECT_GT(std::fabs(k.Position.x()), 0.5f);
+    // Right drag: 90 pixels to the left turn the azimuth by 90°.
+    k.Position = QVector3D(0, -5, 5);
+    w->ViewerMausGedrueckt(Qt::RightButton, 200, 200); // φ += (0 − 200)°
+    const QVector3D nachDruck = k.Position;
+    EXPECT_NEAR(nachDruck.z(), 5.0f, 1e-4f);
+    w->ViewerMausBewegt(Qt::RightButton, 110, 200);
+    const float phi0 = std::atan2(nachDruck.y(), nachDruck.x());
+    const float phi1 = std::atan2(k.Position.y(), k.Position.x());
+    EXPECT_NEAR(std::remainder(phi1 - phi0, 2 * 3.14159265f), 3.14159265f / 2, 1e-4f);
+}
+
+TEST_F(Simu3d, HilfeUndEntwurfsfenster) {
+    int hilfe = 0;
+    w->setzeHilfeAnzeige([&] { ++hilfe; });
+    w->BHilfe->click();
+    EXPECT_EQ(hilfe, 1);
+    QWidget entwurf;
+    w->setzeEntwurfsfenster(&entwurf);
+    w->BBStartClick();
+    w->BEntwurfsfenster->click();
+    EXPECT_TRUE(entwurf.isVisible());
+    EXPECT_TRUE(w->Laeuft()); // the simulation keeps running
+}
+
+TEST_F(Simu3d, TippMitBildernProSekunde) {
+    w->BBStartClick();
+    w->Bildereignis(); // n = 0
+    EXPECT_TRUE(w->windowTitle().startsWith(TFSimu3d::Tipptext));
+    EXPECT_TRUE(w->windowTitle().endsWith(" FPS"));
+    w->TitelSetzen("szene.oxq");
+    w->Bildereignis(); // n = 1: caption unchanged
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("szene.oxq"));
+}
+
+// --- pictures ----------------------------------------------------------------------------------
+
+// Share of pixels whose colour satisfies `passt`.
+template <class F> double Anteil(const QImage& bild, F passt) {
+    long treffer = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2)
+            treffer += passt(QColor(bild.pixel(x, y)));
+    return double(treffer) / (double(bild.width() / 2) * double(bild.height() / 2));
+}
+
+TEST_F(Simu3d, BildVonDerStartkamera) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->RBAuslenkung->setChecked(true);
+    w->BBStartClick();
+    Schritte(160);
+    w->BBStopClick();
+    Bild("start_auslenkung");
+    // Red crests and green troughs both show (without the green box, which would count).
+    w->CBBox->setChecked(false);
+    const QImage bild = w->viewer()->grabFramebuffer();
+    EXPECT_EQ(QColor(bild.pixel(5, 5)), QColor(0, 0, 0));
+    EXPECT_GT(Anteil(bild, [](QColor c) { return c.red() > 150 && c.green() < 120; }), 0.005);
+    EXPECT_GT(Anteil(bild, [](QColor c) { return c.green() > 150 && c.red() < 120; }), 0.005);
+}
+
+TEST_F(Simu3d, BildVonObenMitAmplitude) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->RBAmplitude->setChecked(true);
+    w->RBZNull->setChecked(true);
+    w->CBBox->setChecked(false);
+    w->BBStartClick();
+    Schritte(240);
+    w->BBStopClick();
+    TKamera& k = w->szene().Kamera;
+    k.Position = QVector3D(0, -0.01f, 9);
+    const QImage bild = Bild("oben_amplitude");
+    // Seen from above the flat field covers the middle of the picture; the amplitude colours
+    // range from blue (calm) to red and magenta (large amplitude behind the slits).
+    const QColor mitte(bild.pixel(bild.width() / 2, bild.height() / 2));
+    EXPECT_GT(mitte.red() + mitte.blue(), 100);
+    EXPECT_GT(Anteil(bild, [](QColor c) { return c.red() > 180; }), 0.01);
+}
+
+TEST_F(Simu3d, BildWaehrendDerKamerafahrt) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->RBAuslenkung->setChecked(true);
+    w->CBKamerafahrt->setChecked(true);
+    Schritte(120);
+    w->BBStopClick();
+    const QImage bild = Bild("kamerafahrt");
+    EXPECT_GT(Anteil(bild, [](QColor c) { return c.red() + c.green() + c.blue() > 60; }), 0.2);
+}
+
+} // namespace
