@@ -274,7 +274,7 @@ void TPunktErreger::Zeichnen() {
 }
 
 void TPunktErreger::Aktualisieren() {
-    frequenz = 1.8f / static_cast<float>(lambda);
+    frequenz = static_cast<float>(1.8 / lambda); // computed in double, then stored
     Simulation->VerstaerkungEintragen();
 }
 
@@ -358,7 +358,7 @@ void TParallelErreger::Zeichnen() {
 }
 
 void TParallelErreger::Aktualisieren() {
-    frequenz = 1.8f / static_cast<float>(lambda);
+    frequenz = static_cast<float>(1.8 / lambda); // computed in double, then stored
     MasseAusRechteck();
     Simulation->VerstaerkungEintragen();
 }
