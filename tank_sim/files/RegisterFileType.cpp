@@ -212,7 +212,7 @@ std::string DesktopEintrag(const std::string& programmpfad) {
       << "Exec=" << ExecArgument(programmpfad) << " %f\n"
       << "Terminal=false\n"
       << "MimeType=" << MIMETYP << ";\n"
-      << "Categories=Education;Science;Physics;\n";
+      << "Categories=Education;Physics;\n";
     return s.str();
 }
 
