@@ -114,11 +114,12 @@ void TVersuch::Teilchentyp_einstellen() {
 
     // 4. Status texts.
     f.Statustext_setzen(0, Sprachtext(t.Statustext));
-    if (typ <= 2) f.Statustext_setzen(5, "-");
 
     // 5. Lamp: unusable for balls, spray and photons.
     if (typ <= 2) {
         if (l.An) l.Schalten(false);
+        // After the switch-off, whose off text would otherwise stand for a lamp not there.
+        f.Statustext_setzen(5, "-");
         l.Verfuegbar = false;
         f.Lampenknoepfe_aktiv_setzen(false);
         f.Lampenknopf_setzen(false);
@@ -199,11 +200,14 @@ void TVersuch::Interferenzmuster(int n, int32_t x0, double breite, double abstan
     const int32_t t0 = gueltig ? runden(wert(1e-10)) : 0;
     for (auto& e : v)
         e = t0 > 0 ? runden(double(e) / t0 * 360.0) : 0;
-    if (&v == &Verteilung_I) {
-        i_summe_ = 0;
-        for (int x = -199; x <= 198; ++x)
-            i_summe_ += std::max(v[x + 200], 0);
-    }
+    if (&v == &Verteilung_I) i_summe_ = Interferenzsumme();
+}
+
+int64_t TVersuch::Interferenzsumme() const {
+    int64_t summe = 0;
+    for (int x = -199; x <= 198; ++x)
+        summe += std::max(Verteilung_I[x + 200], 0);
+    return summe;
 }
 
 void TVersuch::Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_t breite) {
@@ -487,6 +491,8 @@ void TVersuch::Schuss() {
     const double h = lampe.Lichtwellenlaenge * 0.5 / lampe.Nanometer;
     const double luecke = (blende.Spaltabstand - blende.Spaltbreite) / s;
 
+    // Verteilung_I is a public field (files and tests write it): take its mass afresh.
+    i_summe_ = Interferenzsumme();
     int i = -1;
     A.Quelle.Blitz_an();
     for (;;) {
@@ -769,7 +775,7 @@ TFarbe TVersuch::Punktfarbe(const TFarbe& c) {
     // A pixel hit once is light red; each further hit lowers green and blue by 32 down to
     // (255, 15, 15), whose number 2105599 = (255, 32, 32) no longer exceeds.
     if (c.r == 255 && c.g == 255 && c.b == 255) return {255, 175, 175};
-    if (Farbzahl(c) > 2105599) return {c.r, c.g - 32, c.b - 32};
+    if (Farbzahl(c) > 2105599) return {c.r, std::max(c.g - 32, 0), std::max(c.b - 32, 0)};
     return c;
 }
 

@@ -110,6 +110,7 @@ private:
     int32_t Landebin(bool registriert, bool spalt1);
     int32_t Interferenzbin();
     void Interferenz_neu_berechnen();
+    int64_t Interferenzsumme() const;
     int32_t Zufallszahl(int32_t bis); // uniform 0..bis
     void Treffer_aufnehmen(int32_t x, int32_t y);
     void Treffer_blitzen(const TPunkt3& p);
