@@ -44,8 +44,7 @@ TFSplash::TFSplash(QWidget* parent)
     version->setObjectName("LabelVersion");
     version->setGeometry(190, 60, 196, 20);
 
-    auto* hinweis1 =
-        new QLabel("Wellenwanne in drei Dimensionen,\nÜberlagerung und Reflexion", panel);
+    auto* hinweis1 = new QLabel("Wellenwanne in 3D,\nÜberlagerung und Reflexion", panel);
     hinweis1->setObjectName("LabelHinweis1");
     hinweis1->setGeometry(190, 88, 196, 36);
 

@@ -1,0 +1,24 @@
+#include "ui/Programmstart.h"
+
+#include "ui/FMain.h"
+#include "ui/FSplash.h"
+
+#include <QTimer>
+
+QString TProgrammstart::SzenarioArgument(const QStringList& argumente) {
+    if (argumente.size() < 2) return {};
+    const QString& erstes = argumente.at(1);
+    // Only the ending counts, as the shell association passes the file as first argument.
+    if (!erstes.endsWith(QStringLiteral("oxq"), Qt::CaseInsensitive)) return {};
+    return erstes;
+}
+
+void TProgrammstart::Verbinden(TFMain& hauptfenster, TFSplash& splash, const QString& szenario) {
+    QObject::connect(&hauptfenster, &TFMain::ErstmalsGezeigt, &splash, [&hauptfenster, &splash] {
+        // Centre on the main window once it has its place on the screen.
+        QTimer::singleShot(0, &splash, [&hauptfenster, &splash] { splash.Zeigen(&hauptfenster); });
+    });
+    QObject::connect(&splash, &TFSplash::Abgelaufen, &hauptfenster, [&hauptfenster, szenario] {
+        if (!szenario.isEmpty()) hauptfenster.DateiOeffnen(szenario);
+    });
+}

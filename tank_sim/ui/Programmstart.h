@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TFMain;
+class TFSplash;
+
+// The start-up hand-over between the windows: the first time the design window is shown the
+// splash window appears centred on it; when the splash's two seconds are over, a scenario
+// named on the command line is opened (without dialog and without donation request).
+class TProgrammstart {
+public:
+    // The program's first argument (argumente[1]) when its last three characters are "oxq",
+    // compared without regard to case; otherwise empty. Later arguments are not looked at.
+    static QString SzenarioArgument(const QStringList& argumente);
+
+    static void Verbinden(TFMain& hauptfenster, TFSplash& splash, const QString& szenario);
+};
