@@ -1392,7 +1392,9 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     const QString anzeige = QDir::toNativeSeparators(pfad);
     QFile datei(pfad);
     if (!datei.exists()) {
-        fehler = QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(anzeige);
+        fehler =
+            QStringLiteral("Die Datei „%1“ gibt es nicht. Das bisherige Szenario bleibt erhalten.")
+                .arg(anzeige);
         return false;
     }
     if (!datei.open(QIODevice::ReadOnly)) {

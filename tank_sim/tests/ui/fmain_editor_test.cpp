@@ -135,7 +135,7 @@ TEST_F(FMainTest, PlatzierteObjekteHabenDieVorgabewerte) {
     platzieren("SBParallelErrsetzen", 20, 20, 30, 20);
     platzieren("SBHorGittersetzen", 40, 40, 40, 40);
     platzieren("SBGeradenSchnittsetzen", 50, 50, 55, 50);
-    platzieren("SBVerstaerkungszonesetzen", 60, 60, 65, 65);
+    platzieren("SBVerstaerkungszonesetzen", 60, 60, 65, 55); // (60,55)-(65,60)
     ASSERT_EQ(sim().Erreger.size(), 2u);
     auto* p = dynamic_cast<TPunktErreger*>(sim().Erreger[0].get());
     ASSERT_NE(p, nullptr);
@@ -157,9 +157,10 @@ TEST_F(FMainTest, PlatzierteObjekteHabenDieVorgabewerte) {
     EXPECT_FLOAT_EQ(sim().Schnitte[0]->Hoehe, 0.4f);
     ASSERT_EQ(sim().Verstaerkungszonen.size(), 1u);
     EXPECT_FLOAT_EQ(sim().Verstaerkungszonen[0]->faktor, 2.0f);
-    // The zone's gain is in the array: tank point (62, 62) lies inside (60..65 square).
+    // The zone's gain is in the array: tank point (62, 57) lies inside.
     const int r = sim().Daempfungsrand;
-    EXPECT_FLOAT_EQ(sim().Verstaerkung[62 + r][62 + r], 2.0f);
+    EXPECT_FLOAT_EQ(sim().Verstaerkung[62 + r][57 + r], 2.0f);
+    EXPECT_FLOAT_EQ(sim().Verstaerkung[62 + r][61 + r], 1.0f);
 }
 
 TEST_F(FMainTest, DruckAusserhalbDerWanneVerwirftDasNeueObjekt) {
@@ -281,7 +282,8 @@ TEST_F(FMainTest, KlickDanebenHebtDieAuswahlAuf) {
 }
 
 TEST_F(FMainTest, ZoneNurAmRahmenGreifbar) {
-    platzieren("SBVerstaerkungszonesetzen", 20, 20, 40, 40);
+    // The drag moves the right and top edges: from (20, 40) up to (40, 20).
+    platzieren("SBVerstaerkungszonesetzen", 20, 40, 40, 20);
     druecken(pixel(10, 70)); // deselect
     loslassen(pixel(10, 70));
     druecken(pixel(30, 30)); // well inside the frame
