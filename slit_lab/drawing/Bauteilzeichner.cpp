@@ -12,7 +12,9 @@
 #include <cmath>
 
 namespace {
-QColor farbe(const TFarbe& f) { return QColor(f.r, f.g, f.b); }
+QColor farbe(const TFarbe& f) {
+    return QColor(f.r, f.g, f.b);
+}
 
 QPen stift(const QColor& c, int breite, Qt::PenCapStyle ende = Qt::SquareCap) {
     QPen s(c);
@@ -22,22 +24,26 @@ QPen stift(const QColor& c, int breite, Qt::PenCapStyle ende = Qt::SquareCap) {
     return s;
 }
 
-QPoint qp(const TBildpunkt& b) { return QPoint(b.x, b.y); }
+QPoint qp(const TBildpunkt& b) {
+    return QPoint(b.x, b.y);
+}
 
 // A face of a source model: vertex indices and its mean depth; drawn back to front.
 struct TFlaeche {
     std::array<int, 6> ecken{};
     int n = 0;
     double tiefe = 0;
-    bool vorn = false;  // the face at bench position 520 that carries the muzzle
+    bool vorn = false;   // the face at bench position 520 that carries the muzzle
     bool kurbel = false; // the ball gun's crank (a polyline, not a face)
 };
 
 TFlaeche flaeche(const TQuelle& q, std::initializer_list<int> ecken, bool vorn = false) {
     TFlaeche f;
-    for (int e : ecken) f.ecken[f.n++] = e;
+    for (int e : ecken)
+        f.ecken[f.n++] = e;
     double s = 0;
-    for (int i = 0; i < f.n; ++i) s += q.Tiefen[f.ecken[i]];
+    for (int i = 0; i < f.n; ++i)
+        s += q.Tiefen[f.ecken[i]];
     f.tiefe = s / f.n;
     f.vorn = vorn;
     return f;
@@ -45,13 +51,15 @@ TFlaeche flaeche(const TQuelle& q, std::initializer_list<int> ecken, bool vorn =
 
 QPolygon polygon(const TQuelle& q, const TFlaeche& f) {
     QPolygon pg;
-    for (int i = 0; i < f.n; ++i) pg << qp(q.Bild[f.ecken[i]]);
+    for (int i = 0; i < f.n; ++i)
+        pg << qp(q.Bild[f.ecken[i]]);
     return pg;
 }
 
 double mittlere_tiefe(const int32_t* tiefen, std::initializer_list<int> ecken) {
     double s = 0;
-    for (int e : ecken) s += tiefen[e];
+    for (int e : ecken)
+        s += tiefen[e];
     return s / double(ecken.size());
 }
 } // namespace
@@ -97,7 +105,8 @@ void TBauteilzeichner::Bank(QPainter& p) const {
     const auto P = [&](int i) { return qp(b.Bild[i]); };
     const auto flaeche = [&](std::initializer_list<int> e) {
         QPolygon pg;
-        for (int i : e) pg << P(i);
+        for (int i : e)
+            pg << P(i);
         p.drawPolygon(pg);
     };
     p.setPen(stift(Qt::black, 2));
@@ -106,7 +115,7 @@ void TBauteilzeichner::Bank(QPainter& p) const {
     flaeche({4, 5, 6, 7});
     // End faces: the bench is a trapezoidal prism (top 36 wide, foot 100 wide); seen along the
     // bench its near end would otherwise show the background through the outline.
-    const double ende_vorn = mittlere_tiefe(b.Tiefen.data(), {0, 1, 4, 5}); // at -400
+    const double ende_vorn = mittlere_tiefe(b.Tiefen.data(), {0, 1, 4, 5});   // at -400
     const double ende_hinten = mittlere_tiefe(b.Tiefen.data(), {2, 3, 6, 7}); // at 650
     const bool minus_400_nah = ende_vorn >= ende_hinten;
     if (minus_400_nah)
@@ -127,7 +136,8 @@ void TBauteilzeichner::Bank(QPainter& p) const {
         flaeche({3, 2, 6, 7});
     flaeche({0, 1, 2, 3});
     p.setPen(stift(Qt::black, 1));
-    for (int k = 0; k <= 10; ++k) p.drawLine(P(8 + 2 * k), P(9 + 2 * k));
+    for (int k = 0; k <= 10; ++k)
+        p.drawLine(P(8 + 2 * k), P(9 + 2 * k));
 
     if (!b.Beschriftung_zeigen()) return;
     const double winkel = b.Beschriftungswinkel();
@@ -152,12 +162,12 @@ void TBauteilzeichner::Schalter(QPainter& p, const TBildpunkt& mitte, bool an,
     Scheibe(p, mitte.x, mitte.y, 2, farbe(hebel));
 }
 
-void TBauteilzeichner::Muendungsteile(QPainter& p, const QColor& f, bool punkt,
-                                      bool linien) const {
+void TBauteilzeichner::Muendungsteile(QPainter& p, const QColor& f, bool punkt, bool linien) const {
     const TQuelle& q = A.Quelle;
     if (linien && q.Teilchentyp >= 2) {
         p.setPen(stift(f, 3, Qt::RoundCap));
-        for (const auto& l : q.Strahler) p.drawLine(qp(l[0]), qp(l[1]));
+        for (const auto& l : q.Strahler)
+            p.drawLine(qp(l[0]), qp(l[1]));
     }
     if (punkt) Scheibe(p, q.Muendung().x, q.Muendung().y, 2, f);
 }
@@ -166,9 +176,9 @@ void TBauteilzeichner::Teilchenkanone(QPainter& p) const {
     const TQuelle& q = A.Quelle;
     // Cube 3..10 (3..6 at 520, 7..10 at 620, corners (+,+), (-,+), (-,-), (+,-)); fins 11..22,
     // three on the lateral + wall (11..16) and three on the - wall (17..22).
-    std::array<TFlaeche, 6> f = {
-        flaeche(q, {3, 4, 5, 6}, true), flaeche(q, {7, 8, 9, 10}),  flaeche(q, {3, 4, 8, 7}),
-        flaeche(q, {6, 5, 9, 10}),      flaeche(q, {3, 6, 10, 7}), flaeche(q, {4, 5, 9, 8})};
+    std::array<TFlaeche, 6> f = {flaeche(q, {3, 4, 5, 6}, true), flaeche(q, {7, 8, 9, 10}),
+                                 flaeche(q, {3, 4, 8, 7}),       flaeche(q, {6, 5, 9, 10}),
+                                 flaeche(q, {3, 6, 10, 7}),      flaeche(q, {4, 5, 9, 8})};
     // Painter's order: of each pair of opposite faces the farther is painted first; sorting all
     // six by mean depth gives that order for the convex cube.
     std::stable_sort(f.begin(), f.end(),
@@ -196,15 +206,15 @@ void TBauteilzeichner::Kugelkanone(QPainter& p) const {
     // Body from the small front square at 520 (3..6) to the wide end at 720 (7..10); its belly
     // runs through the hopper edges 14/13 (640) and 11/12 (680); the crank 17-16-15 hangs below.
     std::array<TFlaeche, 9> f = {
-        flaeche(q, {3, 4, 5, 6}, true),       // front square
-        flaeche(q, {7, 8, 9, 10}),            // wide end
-        flaeche(q, {3, 4, 8, 7}),             // top
-        flaeche(q, {3, 6, 14, 11, 10, 7}),    // side +
-        flaeche(q, {4, 5, 13, 12, 9, 8}),     // side -
-        flaeche(q, {6, 5, 13, 14}),           // belly front part
-        flaeche(q, {14, 13, 12, 11}),         // hopper
-        flaeche(q, {11, 12, 9, 10}),          // belly rear part
-        flaeche(q, {17, 16, 15}),             // crank
+        flaeche(q, {3, 4, 5, 6}, true),    // front square
+        flaeche(q, {7, 8, 9, 10}),         // wide end
+        flaeche(q, {3, 4, 8, 7}),          // top
+        flaeche(q, {3, 6, 14, 11, 10, 7}), // side +
+        flaeche(q, {4, 5, 13, 12, 9, 8}),  // side -
+        flaeche(q, {6, 5, 13, 14}),        // belly front part
+        flaeche(q, {14, 13, 12, 11}),      // hopper
+        flaeche(q, {11, 12, 9, 10}),       // belly rear part
+        flaeche(q, {17, 16, 15}),          // crank
     };
     f[8].kurbel = true;
     std::stable_sort(f.begin(), f.end(),
@@ -287,8 +297,7 @@ void TBauteilzeichner::Muendung(QPainter& p, const QImage& bild, bool blitz) con
     // The muzzle is painted in its pole colour and flashes in yellow; a point whose neighbours
     // show anything else is covered by another component.
     const auto frei = [&](const TBildpunkt& pt) {
-        if (pt.x < 1 || pt.y < 0 || pt.x + 1 >= bild.width() || pt.y >= bild.height())
-            return false;
+        if (pt.x < 1 || pt.y < 0 || pt.x + 1 >= bild.width() || pt.y >= bild.height()) return false;
         const QRgb l = bild.pixel(pt.x - 1, pt.y), r = bild.pixel(pt.x + 1, pt.y);
         if (l != r) return false;
         const TFarbe c{qRed(l), qGreen(l), qBlue(l)};
@@ -312,7 +321,8 @@ void TBauteilzeichner::Blende(QPainter& p) const {
     std::array<int, 18> folge{};
     const int n = b.Umriss(folge);
     QPolygon pg;
-    for (int i = 0; i < n; ++i) pg << qp(b.Bild[folge[i]]);
+    for (int i = 0; i < n; ++i)
+        pg << qp(b.Bild[folge[i]]);
     p.save();
     p.setPen(stift(farbe(b.Farbe), 1));
     p.setBrush(farbe(b.Farbe));
@@ -357,7 +367,8 @@ void TBauteilzeichner::Schirm(QPainter& p) const {
     const Tschirm& s = A.Schirm;
     p.save();
     QPolygon umriss;
-    for (int i = 0; i < 4; ++i) umriss << qp(s.Bild[i]);
+    for (int i = 0; i < 4; ++i)
+        umriss << qp(s.Bild[i]);
     p.setPen(stift(Qt::black, 1));
     p.setBrush(farbe(s.Farbe));
     p.drawPolygon(umriss);
@@ -385,7 +396,8 @@ void TBauteilzeichner::Skala(QPainter& p) const {
     p.save();
     p.setPen(stift(Qt::black, 1));
     p.drawLine(P(12), P(13)); // bottom strip line, vertical -180
-    for (int k = 0; k < 7; ++k) p.drawLine(P(14 + 2 * k), P(15 + 2 * k));
+    for (int k = 0; k < 7; ++k)
+        p.drawLine(P(14 + 2 * k), P(15 + 2 * k));
     if (s.Skalenbeschriftung_zeigen()) {
         const double a = s.Skalenwinkel();
         const int hoehe = Punkte_in_Pixel(9 * Faktor());

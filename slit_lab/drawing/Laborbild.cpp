@@ -3,7 +3,9 @@
 #include <QPainter>
 
 namespace {
-QColor farbe(const TFarbe& f) { return QColor(f.r, f.g, f.b); }
+QColor farbe(const TFarbe& f) {
+    return QColor(f.r, f.g, f.b);
+}
 
 // The picture is laid out in pixels of a 96-ppi screen; fonts given in points follow that.
 constexpr int Punkte_je_Meter_96ppi = 3780;
@@ -14,8 +16,7 @@ constexpr int Hilfsbild_Seite = 256;
 } // namespace
 
 TLaborbild::TLaborbild(TLaboraufbau& aufbau)
-    : Hintergrund(farbe(aufbau.Labor.Farbe)), A(aufbau),
-      bild_(Breite, Hoehe, QImage::Format_RGB32),
+    : Hintergrund(farbe(aufbau.Labor.Farbe)), A(aufbau), bild_(Breite, Hoehe, QImage::Format_RGB32),
       hilfsbild_(Hilfsbild_Seite, Hilfsbild_Seite, QImage::Format_RGB32), schichten_(aufbau),
       bauteile_(aufbau, schichten_) {
     bild_.setDotsPerMeterX(Punkte_je_Meter_96ppi);
@@ -42,18 +43,27 @@ void TLaborbild::Alles_zeichnen() {
     {
         QPainter p(&bild_);
         p.fillRect(bild_.rect(), Hintergrund);
-        for (int bauteil : A.Labor.Zeichenfolge()) bauteile_.Zeichnen(p, bauteil);
+        for (int bauteil : A.Labor.Zeichenfolge())
+            bauteile_.Zeichnen(p, bauteil);
     }
     anzeigen(false);
 }
 
-void TLaborbild::Trefferbild_loeschen() { schichten_.Trefferbild_loeschen(); }
+void TLaborbild::Trefferbild_loeschen() {
+    schichten_.Trefferbild_loeschen();
+}
 
-void TLaborbild::Zeichnen_Liste(int art) { schichten_.Zeichnen_Liste(art); }
+void TLaborbild::Zeichnen_Liste(int art) {
+    schichten_.Zeichnen_Liste(art);
+}
 
-void TLaborbild::Theorie_zeichnen() { schichten_.Theorie_zeichnen(); }
+void TLaborbild::Theorie_zeichnen() {
+    schichten_.Theorie_zeichnen();
+}
 
-void TLaborbild::Fotos_zeichnen() { schichten_.Fotos_zeichnen(); }
+void TLaborbild::Fotos_zeichnen() {
+    schichten_.Fotos_zeichnen();
+}
 
 bool TLaborbild::Schichtpunkt_weiss(TSchicht schicht, int32_t x, int32_t y) const {
     return schichten_.Schichtpunkt_weiss(schicht, x, y);
@@ -131,7 +141,8 @@ void TLaborbild::Vordergrund_zeichnen() {
     const int n = A.Versuch.Vordergrundfolge(folge);
     {
         QPainter p(&bild_);
-        for (int i = 0; i < n; ++i) bauteile_.Zeichnen(p, folge[i]);
+        for (int i = 0; i < n; ++i)
+            bauteile_.Zeichnen(p, folge[i]);
     }
     anzeigen(false);
 }

@@ -6,9 +6,15 @@
 namespace {
 constexpr QRgb Weiss = 0xffffffff;
 
-TFarbe als_farbe(QRgb c) { return {qRed(c), qGreen(c), qBlue(c)}; }
-QRgb als_rgb(const TFarbe& f) { return qRgb(f.r, f.g, f.b); }
-QColor als_qcolor(const TFarbe& f) { return QColor(f.r, f.g, f.b); }
+TFarbe als_farbe(QRgb c) {
+    return {qRed(c), qGreen(c), qBlue(c)};
+}
+QRgb als_rgb(const TFarbe& f) {
+    return qRgb(f.r, f.g, f.b);
+}
+QColor als_qcolor(const TFarbe& f) {
+    return QColor(f.r, f.g, f.b);
+}
 
 // A Format_RGB32 layer filled white.
 QImage weisse_schicht() {
@@ -76,7 +82,9 @@ bool TSchirmschichten::Schichtpunkt_weiss(TSchicht s, int32_t x, int32_t y) cons
     return (b.pixel(x, y) & 0xffffff) == 0xffffff;
 }
 
-void TSchirmschichten::Trefferbild_loeschen() { Trefferbild.fill(Weiss); }
+void TSchirmschichten::Trefferbild_loeschen() {
+    Trefferbild.fill(Weiss);
+}
 
 void TSchirmschichten::Punkt_setzen(QImage& schicht, int32_t lx, int32_t ly, QRgb farbe) {
     TZeilen z(schicht);
@@ -156,7 +164,8 @@ void TSchirmschichten::Fotos_zeichnen() {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(als_qcolor(s.Fotogrund));
-        for (int k = 1; k <= 3; ++k) p.drawPolygon(streifen(k));
+        for (int k = 1; k <= 3; ++k)
+            p.drawPolygon(streifen(k));
     }
     {
         TZeilen z(Fotobild);

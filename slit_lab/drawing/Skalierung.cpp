@@ -9,12 +9,16 @@
 namespace {
 double faktor_ = 1.0;
 
-int runden(double v) { return static_cast<int>(std::nearbyint(v)); }
+int runden(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 constexpr double Grad = 0.017453292519943295; // radians per degree
 } // namespace
 
-double Faktor() { return faktor_; }
+double Faktor() {
+    return faktor_;
+}
 
 void Faktor_setzen(double faktor) {
     // A window is never narrower than a few pixels; a zero or negative scale would collapse every
@@ -22,9 +26,13 @@ void Faktor_setzen(double faktor) {
     if (faktor > 0 && std::isfinite(faktor)) faktor_ = faktor;
 }
 
-double Faktor_aus_Breite(int clientbreite) { return clientbreite / 1024.0; }
+double Faktor_aus_Breite(int clientbreite) {
+    return clientbreite / 1024.0;
+}
 
-int Skaliert(double x) { return runden(faktor_ * x); }
+int Skaliert(double x) {
+    return runden(faktor_ * x);
+}
 
 QString Schriftname(const QString& name) {
     const QString n = name.trimmed().toLower();
@@ -43,7 +51,9 @@ QFont Schrift_pixel(const QString& name, int hoehe) {
     return f;
 }
 
-int Punkte_in_Pixel(double punkte) { return runden(punkte * 96.0 / 72.0); }
+int Punkte_in_Pixel(double punkte) {
+    return runden(punkte * 96.0 / 72.0);
+}
 
 int Schriftquotient(int formschrifthoehe) {
     // Integer division towards zero, as the old layout code did; a form font of 0 (not set) or a

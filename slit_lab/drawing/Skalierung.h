@@ -28,7 +28,8 @@ double Faktor_aus_Breite(int clientbreite);
 // Round(Faktor * x), ties to even.
 int Skaliert(double x);
 
-// --- fonts ----------------------------------------------------------------------------------------
+// --- fonts
+// ----------------------------------------------------------------------------------------
 
 // The installed font for a design font name: Arial -> Liberation Sans, Times New Roman ->
 // Liberation Serif, Courier New -> Liberation Mono, Tahoma and Verdana -> DejaVu Sans; other names
@@ -48,7 +49,8 @@ int Schriftquotient(int formschrifthoehe);
 // the others points. At 96 ppi nothing changes.
 void Schriften_anpassen(int ppi, int formschrifthoehe, const std::vector<QFont*>& schriften);
 
-// --- rotated and slanted text ----------------------------------------------------------------------
+// --- rotated and slanted text
+// ----------------------------------------------------------------------
 
 // Text rotated counter-clockwise by winkel degrees, centred on (x, y) along its baseline direction
 // and hanging 2 pixels below the point (perpendicular to the text): with w the text width and

@@ -26,7 +26,8 @@ int Anzahl(const QImage& b, QRgb c) {
     int n = 0;
     for (int y = 0; y < b.height(); ++y) {
         const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < b.width(); ++x) n += (z[x] & 0xffffff) == (c & 0xffffff);
+        for (int x = 0; x < b.width(); ++x)
+            n += (z[x] & 0xffffff) == (c & 0xffffff);
     }
     return n;
 }
@@ -45,20 +46,32 @@ int Trefferpunkte(const QImage& b) {
 
 struct TAnsicht {
     const char* name;
-    int standard; // 1..4, or 0 for a free view
+    int standard; // 1..4, or 0 for a free view (turned away from view 3)
     int z, x;     // angles of a free view
+    // What the picture must show: the source body, the aperture plate, hit dots.
+    bool quelle, blende, treffer;
 };
 
+// Free views keep the centre of view 3, as after turning from the start view; at some angles
+// a component is hidden behind another or lies outside the picture.
 const TAnsicht Alle_Ansichten[] = {
-    {"vorn", 1, 0, 0},          {"oben", 2, 0, 0},         {"norm", 3, 0, 0},
-    {"hinten", 4, 0, 0},        {"frei_m60_25", 0, -60, 25}, {"frei_m120_20", 0, -120, 20},
-    {"frei_30_15", 0, 30, 15},  {"frei_90_5", 0, 90, 5},   {"frei_170_40", 0, 170, 40},
-    {"frei_m10_60", 0, -10, 60}, {"frei_m150_10", 0, -150, 10}, {"frei_60_70", 0, 60, 70},
+    {"vorn", 1, 0, 0, false, false, true},
+    {"oben", 2, 0, 0, true, true, true},
+    {"norm", 3, 0, 0, true, true, true},
+    {"hinten", 4, 0, 0, true, true, true},
+    {"frei_m60_25", 0, -60, 25, false, true, true},
+    {"frei_m120_20", 0, -120, 20, false, true, true},
+    {"frei_30_15", 0, 30, 15, true, true, true},
+    {"frei_90_5", 0, 90, 5, true, true, true},
+    {"frei_170_40", 0, 170, 40, false, true, true},
+    {"frei_m10_60", 0, -10, 60, true, true, true},
+    {"frei_m150_10", 0, -150, 10, true, true, true},
+    {"frei_60_70", 0, 60, 70, false, true, true},
 };
 
 class Ansichten : public testing::TestWithParam<TAnsicht> {};
 
-TEST_P(Ansichten, ZeigenBankQuelleBlendeSchirmUndTreffer) {
+TEST_P(Ansichten, ZeigenWasVonDortZuSehenIst) {
     const TAnsicht& a = GetParam();
     TLabor l;
     l.lab->Lampe.Schalten(true);
@@ -69,17 +82,56 @@ TEST_P(Ansichten, ZeigenBankQuelleBlendeSchirmUndTreffer) {
     l.Feuern(3000);
     Speichern(l, QString("ansicht_") + a.name);
     const QImage& b = l.bild->Bild();
-    // Bench grey and the aperture plate are always in the picture.
-    EXPECT_GT(Anzahl(b, qRgb(128, 128, 128)), 200) << a.name;
-    EXPECT_GT(Anzahl(b, qRgb(32, 32, 32)), 20) << a.name;
-    // The source body (red) is hidden only when the screen stands in front of it (view 1).
-    if (a.standard != 1) {
-        EXPECT_GT(Anzahl(b, qRgb(200, 5, 5)), 20) << a.name;
-    }
-    EXPECT_GT(Trefferpunkte(b), 100) << a.name;
+    EXPECT_GT(Anzahl(b, qRgb(128, 128, 128)), 200) << "bench";
+    EXPECT_EQ(Anzahl(b, qRgb(200, 5, 5)) > 20, a.quelle) << "source";
+    EXPECT_EQ(Anzahl(b, qRgb(32, 32, 32)) > 200, a.blende) << "aperture";
+    EXPECT_EQ(Trefferpunkte(b) > 100, a.treffer) << "hits";
+    // Nothing of a flash is left behind: no pure red (hit flash) in the picture.
+    EXPECT_EQ(Anzahl(b, qRgb(255, 0, 0)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labor, Ansichten, testing::ValuesIn(Alle_Ansichten),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every particle type, with the lamp on where it can be used, at the start view.
+struct TTyp {
+    int typ;
+    bool lampe;
+};
+
+class Teilchentypen : public testing::TestWithParam<TTyp> {};
+
+TEST_P(Teilchentypen, ZeigenQuelleLampeUndTreffer) {
+    const TTyp& t = GetParam();
+    TLabor l;
+    l.lab->Versuch.Teilchentyp_setzen(t.typ);
+    if (t.lampe) l.lab->Lampe.Schalten(true);
+    l.bild->Neu_aufbauen();
+    l.Feuern(2000);
+    Speichern(l, QString("typ%1%2").arg(t.typ).arg(t.lampe ? "_lampe" : ""));
+    const QImage& b = l.bild->Bild();
+    EXPECT_GT(Anzahl(b, qRgb(200, 5, 5)), 100) << "source body";
+    // The lamp stands on the bench only for types 3..9; it glows in its light colour when on.
+    const TFarbe licht = l.lab->Lampe.Lichtfarbe, grund = l.lab->Lampe.Grundfarbe;
+    const bool verfuegbar = t.typ >= 3;
+    EXPECT_EQ(Anzahl(b, qRgb(grund.r, grund.g, grund.b)) > 30, verfuegbar && !t.lampe);
+    EXPECT_EQ(Anzahl(b, qRgb(licht.r, licht.g, licht.b)) > 30, verfuegbar && t.lampe);
+    EXPECT_GT(Trefferpunkte(b), 300);
+}
+
+std::vector<TTyp> Alle_Typen() {
+    std::vector<TTyp> v;
+    for (int typ = 0; typ < 10; ++typ) {
+        v.push_back({typ, false});
+        v.push_back({typ, true});
+    }
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Labor, Teilchentypen, testing::ValuesIn(Alle_Typen()),
+                         [](const auto& info) {
+                             return "Typ" + std::to_string(info.param.typ) +
+                                    (info.param.lampe ? "_mit_Lampe" : "_ohne_Lampe");
+                         });
 
 } // namespace

@@ -22,9 +22,8 @@ struct TLabor {
     std::unique_ptr<TLaboraufbau> lab = std::make_unique<TLaboraufbau>();
     TFensterprotokoll fenster;
     std::unique_ptr<TLaborbild> bild;
-    int sofort_anzeigen = 0; // synchronous refreshes (flashes)
-    int anzeigen = 0;        // scheduled refreshes
-    QImage beim_blitz;       // the picture as shown at the last synchronous refresh
+    int anzeigen = 0;                // scheduled refreshes
+    std::vector<QImage> blitzbilder; // the picture at each synchronous refresh (flashes)
 
     explicit TLabor(unsigned seed = 12345) {
         lab->Versuch.Zufall.seed(seed);
@@ -32,8 +31,7 @@ struct TLabor {
         bild = std::make_unique<TLaborbild>(*lab);
         bild->Anzeigen = [this](bool sofort) {
             if (sofort) {
-                ++sofort_anzeigen;
-                beim_blitz = bild->Bild().copy();
+                blitzbilder.push_back(bild->Bild().copy());
             } else {
                 ++anzeigen;
             }
@@ -66,9 +64,20 @@ struct TLabor {
     void Feuern(int n) {
         lab->Versuch.Speed_beginnen();
         const int ticks = (n + TVersuch::Speed_Teilchen - 1) / TVersuch::Speed_Teilchen;
-        for (int i = 0; i < ticks; ++i) lab->Versuch.Schuss();
+        for (int i = 0; i < ticks; ++i)
+            lab->Versuch.Schuss();
         lab->Versuch.Speed_beenden();
         lab->Labor.Alles_zeichnen();
     }
     QRgb Pixel(int x, int y) const { return bild->Bild().pixel(x, y) & 0xffffff; }
+    // Picture point of a hit record, as the dots are placed.
+    TProjektion Trefferpunkt(int x, int y) const {
+        return lab->Versuch.Treffer_projizieren(
+            {-300, static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    }
+    // Layer pixel (RGB only) at the layer position of picture point (px, py).
+    QRgb Schichtpixel(TSchicht s, int px, int py) const {
+        const QImage& b = bild->Schichten().Schicht(s);
+        return b.pixel(px - lab->Schirm.Bildlinks, py - lab->Schirm.Bildoben) & 0xffffff;
+    }
 };
