@@ -63,41 +63,63 @@ inline void punkt(const TSpalte& s, int j, int jm, int jp, float dt, float grenz
     const float altAmp = s.amp[j];
     s.g[j] = wasser ? gn : s.g[j];
     s.n[j] = wasser ? nn : s.n[j];
-    s.amp[j] = (wasser && spur > altAmp) ? spur : altAmp;
+    s.amp[j] = (wasser & (spur > altAmp)) ? spur : altAmp;
 }
 
-// Inner points of a column; the compiler builds an AVX2 version next to the baseline one
-// and picks the one the processor can run.
+// Eight lattice points at once, written with the compiler's vector types so that the
+// selects stay branch-free. Every lane does exactly the single-precision operations of
+// punkt() in the same order (no fused multiply-add: the avx2 build does not enable it).
+typedef float TVier8 __attribute__((vector_size(32)));
+typedef std::int32_t TMaske8 __attribute__((vector_size(32)));
+
+// The helpers are always inlined, so the calling convention of 32-byte vectors in the
+// baseline build (about which the compiler warns at every use) never matters.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+[[gnu::always_inline]] inline TVier8 lade(const float* p) {
+    TVier8 v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void speichere(float* p, TVier8 v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// Inner points j = 1..bis of a column; the compiler builds an AVX2 version next to the
+// baseline one and picks the one the processor can run.
 __attribute__((target_clones("avx2", "default"))) void spalteInnen(const TSpalte& s, int bis,
                                                                    float dt, float grenze) {
-    const float* __restrict a0 = s.a0;
-    const float* __restrict am = s.am;
-    const float* __restrict ap = s.ap;
-    const float* __restrict c0 = s.c0;
-    const float* __restrict cm = s.cm;
-    const float* __restrict cp = s.cp;
-    const float* __restrict d = s.d;
-    const float* __restrict v = s.v;
-    float* __restrict g = s.g;
-    float* __restrict n = s.n;
-    float* __restrict amp = s.amp;
-    for (int j = 1; j <= bis; ++j) {
-        const float u = a0[j];
-        const float direkt = cm[j] * (u - am[j]) + cp[j] * (u - ap[j]) +
-                             c0[j - 1] * (u - a0[j - 1]) + c0[j + 1] * (u - a0[j + 1]);
-        const float diagonal = cm[j - 1] * (u - am[j - 1]) + cm[j + 1] * (u - am[j + 1]) +
-                               cp[j - 1] * (u - ap[j - 1]) + cp[j + 1] * (u - ap[j + 1]);
-        const float F = direkt + DIAGONALGEWICHT * diagonal;
-        float gn = (g[j] - F * dt) * d[j];
-        const float nn = u + gn * dt;
-        gn = (std::fabs(nn) > grenze) ? gn * 0.95f : gn;
-        const float spur = nn * v[j];
-        const bool wasser = c0[j] > BARRIERESCHWELLE;
-        const float altAmp = amp[j];
-        g[j] = wasser ? gn : g[j];
-        n[j] = wasser ? nn : n[j];
-        amp[j] = (wasser && spur > altAmp) ? spur : altAmp;
+    const TVier8 w = TVier8{} + DIAGONALGEWICHT;
+    const TVier8 dtv = TVier8{} + dt;
+    const TVier8 grenzev = TVier8{} + grenze;
+    const TVier8 schwelle = TVier8{} + BARRIERESCHWELLE;
+    const TVier8 begrenzung = TVier8{} + 0.95f;
+    const TMaske8 ohneVorzeichen = TMaske8{} + 0x7fffffff;
+    int j = 1;
+    for (; j + 7 <= bis; j += 8) {
+        const TVier8 u = lade(s.a0 + j);
+        const TVier8 direkt = lade(s.cm + j) * (u - lade(s.am + j)) +
+                              lade(s.cp + j) * (u - lade(s.ap + j)) +
+                              lade(s.c0 + j - 1) * (u - lade(s.a0 + j - 1)) +
+                              lade(s.c0 + j + 1) * (u - lade(s.a0 + j + 1));
+        const TVier8 diagonal = lade(s.cm + j - 1) * (u - lade(s.am + j - 1)) +
+                                lade(s.cm + j + 1) * (u - lade(s.am + j + 1)) +
+                                lade(s.cp + j - 1) * (u - lade(s.ap + j - 1)) +
+                                lade(s.cp + j + 1) * (u - lade(s.ap + j + 1));
+        const TVier8 F = direkt + w * diagonal;
+        const TVier8 altG = lade(s.g + j), altN = lade(s.n + j), altAmp = lade(s.amp + j);
+        TVier8 gn = (altG - F * dtv) * lade(s.d + j);
+        const TVier8 nn = u + gn * dtv;
+        const TVier8 betrag = (TVier8)((TMaske8)nn & ohneVorzeichen);
+        gn = (betrag > grenzev) ? gn * begrenzung : gn;
+        const TVier8 spur = nn * lade(s.v + j);
+        const TMaske8 wasser = lade(s.c0 + j) > schwelle;
+        speichere(s.g + j, wasser ? gn : altG);
+        speichere(s.n + j, wasser ? nn : altN);
+        speichere(s.amp + j, (wasser & (spur > altAmp)) ? spur : altAmp);
     }
+    for (; j <= bis; ++j)
+        punkt(s, j, j - 1, j + 1, dt, grenze);
 }
 
 } // namespace
