@@ -90,6 +90,9 @@ void TLaserModell::BerechneVerteilung() {
         Trefferliste.insert(Trefferliste.end(), std::size_t(anzahl), i);
     }
     Listenlaenge = static_cast<int>(Trefferliste.size());
+    trefferspalten_.assign(Trefferliste.begin(), Trefferliste.end());
+    for (std::uint16_t& x : trefferspalten_)
+        x = std::uint16_t(x + Halbbreite);
 
     ZeichneKurvenbild();
 }
@@ -152,25 +155,55 @@ void TLaserModell::ZeichneRauschbild() {
 }
 
 void TLaserModell::ZeichnePhotonen(TBild& puffer) {
+    ZeichnePhotonenIn(puffer, nullptr);
+}
+
+void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
     if (Listenlaenge <= 0) return;
     const int form = Fleckform;
     const std::uint32_t wert = TBild::Pixelwert(Fleckfarbe);
+    // Box of a spot relative to its anchor: [links, rechts) x [links, rechts).
+    int links = 0, rechts = 0;
+    if (form == 1) {
+        rechts = 1;
+    } else if (form == 2) {
+        rechts = 2;
+    } else if (form >= 5 && form <= 15 && form % 2 == 1) {
+        links = -(form - 1) / 2;
+        rechts = (form - 1) / 2;
+    }
+    const std::size_t anfang = protokoll ? protokoll->size() : 0;
     for (int n = 0; n < ProSchub; ++n) {
-        const int i = Trefferliste[std::size_t(Zufall.Ganzzahl(Listenlaenge))];
-        const int x = i + Halbbreite;
-        const int y = Zufall.Ganzzahl(SchirmHoehe);
+        int r = 0, y = 0;
+        Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+        const int x = Trefferliste[std::size_t(r)] + Halbbreite;
         if (form == 1) {
             puffer.Wert(x, y) = wert;
         } else if (form == 2) {
             puffer.Rechteck(x, y, x + 2, y + 2, Fleckfarbe);
-        } else if (form >= 5 && form <= 15 && form % 2 == 1) {
-            const int r = (form - 1) / 2;
-            puffer.Ellipse(x - r, y - r, x + r, y + r, Fleckfarbe);
+        } else if (links < 0) {
+            puffer.Ellipse(x + links, y + links, x + rechts, y + rechts, Fleckfarbe);
         }
+        if (protokoll) {
+            for (int yy = std::max(y + links, 0); yy < std::min(y + rechts, SchirmHoehe); ++yy)
+                for (int xx = std::max(x + links, 0); xx < std::min(x + rechts, SchirmBreite); ++xx)
+                    protokoll->push_back({std::uint32_t(yy * SchirmBreite + xx), 0});
+        }
+    }
+    // The values as they stand after the whole batch: pixels of a spot's box outside its
+    // circle stay black, which changes nothing in an OR.
+    if (protokoll) {
+        const std::uint32_t* p = puffer.Daten();
+        for (std::size_t k = anfang; k < protokoll->size(); ++k)
+            (*protokoll)[k].wert = p[(*protokoll)[k].stelle];
     }
 }
 
 void TLaserModell::ZeichneGedimmt(TBild& puffer) {
+    ZeichneGedimmtIn(puffer, nullptr);
+}
+
+void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
     if (Listenlaenge <= 0) return;
     const TIntDef& e = Eintrag();
     const int v = std::clamp(Verstaerkung, 2, VerstaerkungMax);
@@ -182,12 +215,37 @@ void TLaserModell::ZeichneGedimmt(TBild& puffer) {
         const double t = std::min(1.0, VerteilungBei(i) * m + a);
         spaltenwert_[std::size_t(i + Halbbreite)] = TBild::Pixelwert(SkaliereFarbe(Laserfarbe, t));
     }
-    const int* liste = Trefferliste.data();
+    // The column table matches Trefferliste unless a caller replaced the list by hand.
+    const bool kompakt = trefferspalten_.size() == Trefferliste.size() &&
+                         Trefferliste.size() == std::size_t(Listenlaenge);
+    if (!kompakt) {
+        for (int n = 0; n < ProSchub; ++n) {
+            int r = 0, y = 0;
+            Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+            const int x = Trefferliste[std::size_t(r)] + Halbbreite;
+            const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
+            puffer.Daten()[stelle] = spaltenwert_[std::size_t(x)];
+            if (protokoll) protokoll->push_back({stelle, spaltenwert_[std::size_t(x)]});
+        }
+        return;
+    }
+    const std::uint16_t* spalten = trefferspalten_.data();
     std::uint32_t* p = puffer.Daten();
-    for (int n = 0; n < ProSchub; ++n) {
-        const int x = liste[Zufall.Ganzzahl(Listenlaenge)] + Halbbreite;
-        const int y = Zufall.Ganzzahl(SchirmHoehe);
-        p[std::size_t(y) * SchirmBreite + std::size_t(x)] = spaltenwert_[std::size_t(x)];
+    const int anzahl = std::max(ProSchub, 0);
+    TTreffer* eintrag = nullptr;
+    if (protokoll) {
+        const std::size_t alt = protokoll->size();
+        protokoll->resize(alt + std::size_t(anzahl));
+        eintrag = protokoll->data() + alt;
+    }
+    for (int n = 0; n < anzahl; ++n) {
+        int r = 0, y = 0;
+        Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+        const int x = spalten[r];
+        const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
+        const std::uint32_t wert = spaltenwert_[std::size_t(x)];
+        p[stelle] = wert;
+        if (eintrag) eintrag[n] = {stelle, wert};
     }
 }
 
@@ -211,11 +269,14 @@ std::optional<int> TLaserModell::StufeEinrichten() {
         int c = 0;
         for (int k = 0; k < Ringlaenge; ++k) {
             Ring[std::size_t(k)].Schwarz();
+            ringProtokoll_[std::size_t(k)].clear();
             if (++c == TakteJeSchub) {
-                ZeichnePhotonen(Ring[std::size_t(k)]);
+                ZeichnePhotonenIn(Ring[std::size_t(k)], &ringProtokoll_[std::size_t(k)]);
                 c = 0;
             }
         }
+        ringProtokolliert_ = true;
+        SummeNeuAufbauen();
         return e.Intervall;
     }
     case 2: {
@@ -226,13 +287,19 @@ std::optional<int> TLaserModell::StufeEinrichten() {
         // Level 11 draws 20800 hits per frame; its ring comes from the precomputed frames.
         const bool vorrat = Stufe == 11 && Ringlaenge <= VorratSpalten;
         for (int k = 0; k < Ringlaenge; ++k) {
+            TBild& bild = Ring[std::size_t(k)];
+            TProtokoll& protokoll = ringProtokoll_[std::size_t(k)];
             if (vorrat) {
-                Ring[std::size_t(k)].Kopieren(Vorrat[v - 2][std::size_t(k)]);
+                bild.Kopieren(Vorrat[v - 2][std::size_t(k)]);
+                protokoll = vorratProtokoll_[v - 2][std::size_t(k)];
             } else {
-                Ring[std::size_t(k)].Schwarz();
-                ZeichneGedimmt(Ring[std::size_t(k)]);
+                bild.Schwarz();
+                protokoll.clear();
+                ZeichneGedimmtIn(bild, &protokoll);
             }
         }
+        ringProtokolliert_ = !vorrat || vorratProtokolliert_;
+        SummeNeuAufbauen();
         return e.Intervall;
     }
     case 3:
@@ -261,36 +328,29 @@ void TLaserModell::Takt() {
         }
         if (Ringindex < 0 || Ringindex >= Ringlaenge) Ringindex = 0;
         TBild& neu = Ring[std::size_t(Ringindex)];
-        neu.Schwarz();
+        TProtokoll& protokoll = ringProtokoll_[std::size_t(Ringindex)];
+        if (ringProtokolliert_) {
+            // The protocol names every pixel drawn into the buffer.
+            Austragen(protokoll);
+            std::uint32_t* p = neu.Daten();
+            for (const TTreffer& t : protokoll)
+                p[t.stelle] = TBild::Pixelwert(Schwarz);
+        } else {
+            neu.Schwarz();
+        }
+        protokoll.clear();
         if (e.Typ == 1) {
             if (++Taktzaehler >= TakteJeSchub) {
-                ZeichnePhotonen(neu);
+                ZeichnePhotonenIn(neu, &protokoll);
                 Taktzaehler = 0;
             }
         } else {
-            ZeichneGedimmt(neu);
+            ZeichneGedimmtIn(neu, &protokoll);
         }
+        if (ringProtokolliert_) Eintragen(protokoll);
         Ringindex = (Ringindex + 1) % Ringlaenge;
-
-        // Summenbild = Ring[0] | ... | Ring[Ringlaenge - 1], then copied into Schirmbild; done
-        // block by block so that each ring buffer is read once.
-        std::array<const std::uint32_t*, RingGroesse> ringe{};
-        for (int k = 0; k < Ringlaenge; ++k)
-            ringe[std::size_t(k)] = Ring[std::size_t(k)].Daten();
-        std::uint32_t* __restrict summe = Summenbild.Daten();
-        std::uint32_t* __restrict schirm = Schirmbild.Daten();
-        for (int anfang = 0; anfang < TBild::Pixelzahl; anfang += Blockgroesse) {
-            const int ende = std::min(anfang + Blockgroesse, TBild::Pixelzahl);
-            const std::uint32_t* __restrict r0 = ringe[0];
-            for (int k = anfang; k < ende; ++k)
-                summe[k] = r0[k];
-            for (int j = 1; j < Ringlaenge; ++j) {
-                const std::uint32_t* __restrict r = ringe[std::size_t(j)];
-                for (int k = anfang; k < ende; ++k)
-                    summe[k] |= r[k];
-            }
-            std::copy(summe + anfang, summe + ende, schirm + anfang);
-        }
+        RingZusammenfassen();
+        Schirmbild.Kopieren(Summenbild);
         return;
     }
     case 3:
@@ -304,6 +364,74 @@ void TLaserModell::Takt() {
     default:
         Schirmbild.Kopieren(Farbbild);
         return;
+    }
+}
+
+void TLaserModell::SummeNeuAufbauen() {
+    summeEinfach_ = false;
+    if (!ringProtokolliert_) return;
+    anzahl_.assign(std::size_t(TBild::Pixelzahl), 0);
+    Summenbild.Schwarz();
+    summeEinfach_ = true;
+    for (int j = 0; j < Ringlaenge; ++j)
+        Eintragen(ringProtokoll_[std::size_t(j)]);
+}
+
+void TLaserModell::Eintragen(const TProtokoll& protokoll) {
+    constexpr std::uint32_t schwarz = TBild::Pixelwert(Schwarz);
+    if (anzahl_.size() != std::size_t(TBild::Pixelzahl)) {
+        summeEinfach_ = false;
+        return;
+    }
+    std::uint32_t* summe = Summenbild.Daten();
+    for (const TTreffer& t : protokoll) {
+        if (t.wert == schwarz) continue;
+        std::uint8_t& anzahl = anzahl_[t.stelle];
+        if (anzahl == 0)
+            summe[t.stelle] = t.wert;
+        else if (summe[t.stelle] != t.wert)
+            summeEinfach_ = false;
+        if (anzahl < UINT8_MAX)
+            ++anzahl;
+        else
+            summeEinfach_ = false;
+    }
+}
+
+void TLaserModell::Austragen(const TProtokoll& protokoll) {
+    constexpr std::uint32_t schwarz = TBild::Pixelwert(Schwarz);
+    if (anzahl_.size() != std::size_t(TBild::Pixelzahl)) return;
+    std::uint32_t* summe = Summenbild.Daten();
+    for (const TTreffer& t : protokoll) {
+        if (t.wert == schwarz) continue;
+        std::uint8_t& anzahl = anzahl_[t.stelle];
+        if (anzahl > 0 && --anzahl == 0) summe[t.stelle] = schwarz;
+    }
+}
+
+void TLaserModell::RingZusammenfassen() {
+    // Summenbild = Ring[0] | ... | Ring[Ringlaenge - 1].
+    if (ringProtokolliert_ && summeEinfach_) return; // kept up to date by Ein-/Austragen
+    std::uint32_t* summe = Summenbild.Daten();
+    if (ringProtokolliert_) {
+        Summenbild.Schwarz();
+        for (int j = 0; j < Ringlaenge; ++j)
+            for (const TTreffer& t : ringProtokoll_[std::size_t(j)])
+                summe[t.stelle] |= t.wert;
+        return;
+    }
+    // Without protocols: block by block, so that each ring buffer is read once and the block of
+    // Summenbild stays in the first-level cache.
+    for (int anfang = 0; anfang < TBild::Pixelzahl; anfang += Blockgroesse) {
+        const int ende = std::min(anfang + Blockgroesse, TBild::Pixelzahl);
+        const std::uint32_t* r0 = Ring[0].Daten();
+        for (int k = anfang; k < ende; ++k)
+            summe[k] = r0[k];
+        for (int j = 1; j < Ringlaenge; ++j) {
+            const std::uint32_t* r = Ring[std::size_t(j)].Daten();
+            for (int k = anfang; k < ende; ++k)
+                summe[k] |= r[k];
+        }
     }
 }
 
@@ -327,11 +455,14 @@ void TLaserModell::BereiteVor() {
         const int bilder = std::min(e.Bildzahl[std::size_t(v)], VorratSpalten);
         for (int k = 0; k < bilder; ++k) {
             TBild& bild = Vorrat[std::size_t(v - 2)][std::size_t(k)];
+            TProtokoll& protokoll = vorratProtokoll_[std::size_t(v - 2)][std::size_t(k)];
             bild.Schwarz();
-            ZeichneGedimmt(bild);
+            protokoll.clear();
+            ZeichneGedimmtIn(bild, &protokoll);
             if (Fortschritt) Fortschritt->Setzen(v);
         }
     }
+    vorratProtokolliert_ = true;
     Stufe = alteStufe;
     Verstaerkung = alteVerstaerkung;
     ProSchub = alterProSchub;

@@ -81,13 +81,44 @@ public:
     TFortschrittsanzeige* Fortschritt = nullptr;
 
 private:
+    // The pixels one draw call wrote into a buffer, with their values. Every pixel of one call
+    // has the colour of its column (dimmed hits) or the one spot colour, so the OR of these
+    // entries over the ring equals the OR of the whole buffers, at a fraction of the cost:
+    // level 11 writes 20800 of the 184230 pixels per frame.
+    struct TTreffer {
+        std::uint32_t stelle; // offset y * 801 + x
+        std::uint32_t wert;
+    };
+    using TProtokoll = std::vector<TTreffer>;
+
     void ZeichneKurvenbild();
+    void ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll);
+    void ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll);
+    void RingZusammenfassen();
+    void SummeNeuAufbauen();
+    void Eintragen(const TProtokoll& protokoll);
+    void Austragen(const TProtokoll& protokoll);
 
     // Offsets of the non-black pixels of Kurvenbild, so that the overlay of each tick touches
     // only the curve instead of the whole picture.
     std::vector<int> kurvenpixel_;
     // Pixel value per column for one call of ZeichneGedimmt (the brightness depends only on i).
     std::array<std::uint32_t, SchirmBreite> spaltenwert_{};
+    // Protocols of Ring and Vorrat; valid while the flags are set (the buffers are written only
+    // by this class).
+    std::array<TProtokoll, RingGroesse> ringProtokoll_;
+    std::array<std::array<TProtokoll, VorratSpalten>, VorratZeilen> vorratProtokoll_;
+    bool ringProtokolliert_ = false;
+    bool vorratProtokolliert_ = false;
+    // Summenbild kept up to date tick by tick: anzahl_[p] counts the protocol entries of the
+    // ring at pixel p. As long as all entries of a pixel have the same value (summeEinfach_),
+    // Summenbild[p] is that value while the count is above 0 and black after, so a tick only
+    // touches the pixels of the renewed buffer. Otherwise the ring is ORed anew every tick
+    // until the next StufeEinrichten.
+    std::vector<std::uint8_t> anzahl_;
+    // Trefferliste as pixel columns 0..800 in 16 bits: half the cache footprint in the hot loop.
+    std::vector<std::uint16_t> trefferspalten_;
+    bool summeEinfach_ = false;
 };
 
 } // namespace laser

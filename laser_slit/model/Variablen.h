@@ -60,6 +60,8 @@ private:
     TBildspeicher speicher_{Bilderzahl}; // memory of all buffers below; declared first
 
 public:
+    // Ring and Vorrat are written only by TLaserModell, which keeps a list of the pixels drawn
+    // into each of them.
     std::array<TBild, RingGroesse> Ring;
     std::array<std::array<TBild, VorratSpalten>, VorratZeilen> Vorrat;
     TBild Summenbild; // OR of the ring buffers in use

@@ -48,9 +48,12 @@ TEST(Stufenwechsel, RegelnDerVerstaerkung) {
         {10, 3, true, true, 11, 3},  // kept
         {10, 3, false, true, 9, 3},  // kept
         {16, 4, true, true, 17, 1},  // full power: position 1
-        {16, 4, true, false, 17, 6},  {17, 1, false, true, 16, 6}, // back from full power: position
-                                                                   // 6
-        {17, 1, false, false, 16, 1}, {2, 5, false, true, 1, 5},   {1, 2, true, false, 2, 6},
+        {16, 4, true, false, 17, 6},
+        {17, 1, false, true, 16, 6}, // back from full power: position
+                                     // 6
+        {17, 1, false, false, 16, 1},
+        {2, 5, false, true, 1, 5},
+        {1, 2, true, false, 2, 6},
     };
     for (const auto& f : faelle) {
         TLaserModell m;
@@ -292,19 +295,55 @@ TEST(Takt, StufeEinsZeigtEinOderZweiPhotonen) {
     }
 }
 
+struct TSummenFall {
+    int stufe, verstaerkung, takte;
+};
+
 TEST(Takt, SummenbildIstOderDesRings) {
+    // The ring is combined tick by tick from the pixels each frame drew; after any number of
+    // ticks the result must equal the OR of the whole buffers.
+    const TSummenFall faelle[] = {{1, 4, 23},  {3, 6, 30}, {5, 6, 13}, {8, 6, 25},
+                                  {11, 6, 21}, {11, 2, 3}, {7, 3, 11}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.stufe) + "/" + std::to_string(f.verstaerkung));
+        TTestModell m;
+        m.BereiteVor();
+        m.Stufe = f.stufe;
+        m.Verstaerkung = f.verstaerkung;
+        m.StufeEinrichten();
+        for (int t = 0; t < f.takte; ++t)
+            m.Takt();
+        TBild erwartet;
+        for (int k = 0; k < m.Ringlaenge; ++k)
+            erwartet.Oder(m.Ring[std::size_t(k)]);
+        EXPECT_TRUE(m.Summenbild == erwartet);
+        EXPECT_TRUE(m.Schirmbild == erwartet);
+        EXPECT_EQ(m.Ringindex, f.takte % m.Ringlaenge);
+    }
+}
+
+TEST(Takt, SummenbildStimmtAuchBeiGemischtenFarben) {
+    // A colour change without StufeEinrichten leaves frames of two colours in the ring, whose
+    // pixels OR into mixed colours; the picture must still be the OR of the ring.
     TTestModell m;
-    m.Stufe = 5;
+    m.Stufe = 10;
     m.Verstaerkung = 6;
     m.StufeEinrichten();
-    for (int t = 0; t < 13; ++t)
+    m.Takt();
+    m.Laserfarbe = {0, 255, 0};
+    for (int t = 0; t < 4; ++t) {
         m.Takt();
-    TBild erwartet;
-    for (int k = 0; k < m.Ringlaenge; ++k)
-        erwartet.Oder(m.Ring[std::size_t(k)]);
-    EXPECT_TRUE(m.Summenbild == erwartet);
-    EXPECT_TRUE(m.Schirmbild == erwartet);
-    EXPECT_EQ(m.Ringindex, 13 % 10);
+        TBild erwartet;
+        for (int k = 0; k < m.Ringlaenge; ++k)
+            erwartet.Oder(m.Ring[std::size_t(k)]);
+        ASSERT_TRUE(m.Summenbild == erwartet) << t;
+    }
+    bool gemischt = false;
+    for (int k = 0; k < TBild::Pixelzahl && !gemischt; ++k) {
+        const TFarbe f = TBild::FarbeVon(m.Schirmbild.Daten()[k]);
+        gemischt = f.r > 0 && f.g > 0;
+    }
+    EXPECT_TRUE(gemischt);
 }
 
 TEST(Takt, GedimmteTrefferHabenIhreSpaltenhelligkeit) {
