@@ -50,12 +50,10 @@ void SetzeText(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
-QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h, bool rand) {
+QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
     auto* tafel = new QFrame(eltern);
-    if (rand) {
-        tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        tafel->setLineWidth(1);
-    }
+    tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    tafel->setLineWidth(1);
     Gestaltung::Platziere(tafel, x, y, b, h);
     return tafel;
 }
@@ -139,7 +137,7 @@ void TForm1::Baue() {
         StatusPanels[k] = feld;
     }
 
-    Panel2 = Tafel(Flaeche, 85, 402, 841, 122, true);
+    Panel2 = Tafel(Flaeche, 85, 402, 841, 122);
     Label1 = Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
     IntensitaetErniedrigenBitBtn = Pfeilknopf(Panel2, false, 25, 34);
     IntensitaetErhoehenBitBtn = Pfeilknopf(Panel2, true, 137, 34);
@@ -150,7 +148,7 @@ void TForm1::Baue() {
     Label9 = Text(Panel2, QStringLiteral("bzw."), 700, 27);
     Label10 = Text(Panel2, QStringLiteral("bzw."), 700, 63);
 
-    Panel3 = Tafel(Flaeche, 85, 530, 292, 123, true);
+    Panel3 = Tafel(Flaeche, 85, 530, 292, 123);
     Label3 = Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
     VerstaerkungScrollBar = new QScrollBar(Qt::Horizontal, Panel3);
     Gestaltung::Platziere(VerstaerkungScrollBar, 16, 48, 257, 25);
@@ -178,7 +176,7 @@ void TForm1::Baue() {
     DruckenButton = Knopf(Flaeche, QStringLiteral("Schirm drucken"), 394, 620, 231, 33);
     DruckenButton->setEnabled(false);
 
-    Panel1 = Tafel(Flaeche, 639, 530, 287, 39, false);
+    Panel1 = Tafel(Flaeche, 639, 530, 287, 39);
     DichteCheckBox = new QCheckBox(QStringLiteral("  Verteilung einblenden"), Panel1);
     DichteCheckBox->adjustSize();
     DichteCheckBox->move(18, 11);
