@@ -89,13 +89,15 @@ void Strom(benchmark::State& state, int groesse) {
         benchmark::Counter::kIsRate);
 }
 
-// Console output as usual; remembers the time per iteration of every run by name.
+// Console output as usual; remembers the CPU time per iteration of every run by name. CPU
+// time rather than wall time: on a shared build machine the wall time mostly measures the
+// other processes.
 class TMerkenderBericht : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                zeiten[r.benchmark_name()] = r.GetAdjustedRealTime();
+                zeiten[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> zeiten;
