@@ -61,9 +61,7 @@ void TPainterZeichenflaeche::Linie(int x1, int y1, int x2, int y2, const TStift&
         ey -= (dy > 0) - (dy < 0);
     }
     QPainter p(&Bild);
-    QPen pen = Stift(stift);
-    pen.setCapStyle(stift.breite > 1 ? Qt::SquareCap : Qt::FlatCap);
-    p.setPen(pen);
+    p.setPen(Stift(stift));
     p.drawLine(x1, y1, ex, ey);
 }
 
