@@ -26,10 +26,9 @@ Tlabor::Tlabor(TLaboraufbau& aufbau) : A(aufbau) {
     Farbe = {200, 200, 200};
 }
 
-std::array<int32_t, 3> Tlabor::Drehen(const std::array<double, 3>& p, double a, double b,
-                                      bool vorwaerts) {
-    const double ca = std::cos(a * Grad), sa = std::sin(a * Grad);
-    const double cb = std::cos(b * Grad), sb = std::sin(b * Grad);
+namespace {
+std::array<int32_t, 3> drehen_mit(const std::array<double, 3>& p, double ca, double sa, double cb,
+                                  double sb, bool vorwaerts) {
     double r0, r1, r2;
     if (vorwaerts) {
         // Turn about the vertical axis by a, then tilt by b.
@@ -47,6 +46,30 @@ std::array<int32_t, 3> Tlabor::Drehen(const std::array<double, 3>& p, double a, 
     }
     return {runden(r0), runden(r1), runden(r2)};
 }
+} // namespace
+
+std::array<int32_t, 3> Tlabor::Drehen(const std::array<double, 3>& p, double a, double b,
+                                      bool vorwaerts) {
+    return drehen_mit(p, std::cos(a * Grad), std::sin(a * Grad), std::cos(b * Grad),
+                      std::sin(b * Grad), vorwaerts);
+}
+
+const Tlabor::TWinkelwerte& Tlabor::Winkelwerte() const {
+    if (winkel_.z != Drehwinkel_z || winkel_.x != Drehwinkel_x) {
+        winkel_.z = Drehwinkel_z;
+        winkel_.x = Drehwinkel_x;
+        winkel_.ca = std::cos(Drehwinkel_z * Grad);
+        winkel_.sa = std::sin(Drehwinkel_z * Grad);
+        winkel_.cb = std::cos(Drehwinkel_x * Grad);
+        winkel_.sb = std::sin(Drehwinkel_x * Grad);
+    }
+    return winkel_;
+}
+
+std::array<int32_t, 3> Tlabor::Vorwaerts(const TPunkt3& p) const {
+    const TWinkelwerte& w = Winkelwerte();
+    return drehen_mit({double(p.z), double(p.x), double(p.y)}, w.ca, w.sa, w.cb, w.sb, true);
+}
 
 namespace {
 // Distance from the eye plane, d + d0 - r1. A point at or behind the eye (never part of the lab
@@ -59,8 +82,7 @@ double augennenner(int32_t d, int32_t d0, int32_t r1) {
 } // namespace
 
 TProjektion Tlabor::d3_nach_d2(const TPunkt3& p) const {
-    const auto r =
-        Drehen({double(p.z), double(p.x), double(p.y)}, Drehwinkel_z, Drehwinkel_x, true);
+    const auto r = Vorwaerts(p);
     const double n = augennenner(Leinwandabstand, Augabstand, r[1]);
     TProjektion e;
     e.tiefe = r[1];
@@ -70,8 +92,7 @@ TProjektion Tlabor::d3_nach_d2(const TPunkt3& p) const {
 }
 
 int32_t Tlabor::Laenge_projizieren(const TPunkt3& p, double l) const {
-    const auto r =
-        Drehen({double(p.z), double(p.x), double(p.y)}, Drehwinkel_z, Drehwinkel_x, true);
+    const auto r = Vorwaerts(p);
     return runden(l * Augabstand / augennenner(Leinwandabstand, Augabstand, r[1]));
 }
 

@@ -104,5 +104,15 @@ public:
     bool Schirmposition(int32_t x, int32_t y, int32_t& u) const;
 
 private:
+    // cos and sin of the view angles, kept for the angles they were computed for: a bulk
+    // redraw projects tens of thousands of hits with the same view.
+    struct TWinkelwerte {
+        int32_t z = 1000, x = 1000; // no valid angle: computed on first use
+        double ca = 1, sa = 0, cb = 1, sb = 0;
+    };
+    const TWinkelwerte& Winkelwerte() const;
+    std::array<int32_t, 3> Vorwaerts(const TPunkt3& p) const;
+
     TLaboraufbau& A;
+    mutable TWinkelwerte winkel_;
 };
