@@ -216,6 +216,12 @@ void TLoadSave::TextWertSchreiben(std::string_view key, std::string_view text) {
 
 // ---------------------------------------------------------------- reading
 
+bool TLoadSave::AmEnde() const {
+    for (std::size_t i = pos_; i < eingabe_.size(); ++i)
+        if (eingabe_[i] != ' ' && eingabe_[i] != '\r' && eingabe_[i] != '\n') return false;
+    return true;
+}
+
 std::string TLoadSave::NameLesen() {
     while (pos_ < eingabe_.size() &&
            (eingabe_[pos_] == '\r' || eingabe_[pos_] == '\n' || eingabe_[pos_] == ' '))

@@ -80,8 +80,8 @@ public:
     // true and consumed if the next name is key; otherwise false and the name stays waiting.
     bool Erwarte(std::string_view key);
 
-    // True when every byte has been read.
-    bool AmEnde() const { return pos_ >= eingabe_.size(); }
+    // True when nothing but spaces and line ends is left to read.
+    bool AmEnde() const;
     const std::string& wartenderName() const { return wartenderName_; }
 
     // The 23-character real format (without the surrounding spaces), e.g.

@@ -86,7 +86,7 @@ TEST(LoadSaveSchreiben, Windows1252) {
 // ---------------------------------------------------------------- reading tokens
 
 TEST(LoadSaveLesen, NameLesen) {
-    TLoadSave r = leser("  \r\n[abc]x[a\\[b][a\\\\b][a\\]b][Intensit\xe4t]");
+    TLoadSave r = leser("  \r\n[abc]x[a\\[b][a\\\\b][a\\]b][Intensit\xe4t] \r\n");
     EXPECT_EQ(r.NameLesen(), "abc");
     EXPECT_EQ(r.NameLesen(), ""); // "x" is consumed
     EXPECT_EQ(r.NameLesen(), "a[b");
@@ -94,6 +94,7 @@ TEST(LoadSaveLesen, NameLesen) {
     EXPECT_EQ(r.NameLesen(), "a]"); // an escaped "]" ends the name
     EXPECT_EQ(r.NameLesen(), "");   // "b"
     EXPECT_EQ(r.NameLesen(), "");   // "]"
+    EXPECT_FALSE(r.AmEnde());
     EXPECT_EQ(r.NameLesen(), "Intensität");
     EXPECT_TRUE(r.AmEnde());
     EXPECT_EQ(r.NameLesen(), "");

@@ -374,6 +374,20 @@ TEST(SzenarioDatei, NameMitEckigerKlammerZuImKameranamen) {
     EXPECT_TRUE(u.d.standardAnzeige.daten.Box_ein);
 }
 
+TEST(SzenarioDatei, AbgeschnittenVorDemLetztenObjekt) {
+    // Cut after the count: only line ends follow where two records should stand.
+    const std::string voll = datei("alle_objekte.oxq");
+    Umgebung u;
+    const std::string vorher = zustand(u.d);
+    const std::string text =
+        voll.substr(0, voll.find("[Wannenobjekt]", voll.find("[Beobachtungspunkte:]"))) +
+        "\r\n\r\n  ";
+    const TDateiErgebnis e = u.d.LadenAusText(
+        ersetze(text, "[Beobachtungspunkte:][Anzahl] 1 ", "[Beobachtungspunkte:][Anzahl] 2 "));
+    EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
+    EXPECT_EQ(zustand(u.d), vorher);
+}
+
 TEST(SzenarioDatei, AbgeschnittenMittenImNamen) {
     const std::string voll = datei("alle_objekte.oxq");
     Umgebung u;
