@@ -161,13 +161,13 @@ void TForm1::Baue() {
     BeibehaltenCheckBox->adjustSize();
     BeibehaltenCheckBox->move(16, 88);
 
-    LaserSpeedButton = new QToolButton(Flaeche);
+    LaserSpeedButton = new QPushButton(Flaeche);
     Gestaltung::Platziere(LaserSpeedButton, 394, 530, 231, 39);
     LaserSpeedButton->setCheckable(true);
     LaserSpeedButton->setText(QStringLiteral("Laser EIN"));
     LaserSpeedButton->setIcon(Glyphen::LaserIcon());
     LaserSpeedButton->setIconSize(QSize(Glyphen::LaserBreite, Glyphen::LaserHoehe));
-    LaserSpeedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    LaserSpeedButton->setAutoDefault(false);
     // Right-to-left puts the picture to the right of the text.
     LaserSpeedButton->setLayoutDirection(Qt::RightToLeft);
 
@@ -188,7 +188,7 @@ void TForm1::Baue() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
 
-    connect(LaserSpeedButton, &QToolButton::clicked, this, &TForm1::EinAusButtonClick);
+    connect(LaserSpeedButton, &QPushButton::clicked, this, &TForm1::EinAusButtonClick);
     connect(EinfrierenButton, &QPushButton::clicked, this, &TForm1::EinfrierenButtonClick);
     connect(DruckenButton, &QPushButton::clicked, this, &TForm1::DruckenButtonClick);
     connect(IntensitaetErhoehenBitBtn, &QToolButton::clicked, this,

@@ -87,7 +87,8 @@ public:
     QLabel* Label3 = nullptr;
     QScrollBar* VerstaerkungScrollBar = nullptr;
     QCheckBox* BeibehaltenCheckBox = nullptr;
-    QToolButton* LaserSpeedButton = nullptr;
+    // Latching: it stays down while the laser is on.
+    QPushButton* LaserSpeedButton = nullptr;
     QPushButton* EinfrierenButton = nullptr;
     QPushButton* DruckenButton = nullptr;
     QFrame* Panel1 = nullptr;

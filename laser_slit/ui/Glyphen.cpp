@@ -21,6 +21,7 @@ QImage Laser(LaserZustand zustand) {
     QImage bild = Leer(LaserBreite, LaserHoehe);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(LaserRand, 0);
     const bool grau = zustand == LaserZustand::Gesperrt;
     const bool ein = zustand == LaserZustand::Ein;
     // Body of the laser: a rounded tube on the left.
@@ -48,10 +49,10 @@ QImage Laser(LaserZustand zustand) {
         const int alpha = ein ? 255 : 120;
         for (int k = 3; k >= 1; --k) {
             p.setPen(QPen(QColor(255, 30, 20, alpha / (2 * k)), 2.0 * k + 1));
-            p.drawLine(QPointF(36, 12), QPointF(LaserBreite - 2, 12));
+            p.drawLine(QPointF(36, 12), QPointF(LaserBreite - LaserRand - 2, 12));
         }
         p.setPen(QPen(QColor(255, 80, 60, alpha), 1.5));
-        p.drawLine(QPointF(36, 12), QPointF(LaserBreite - 2, 12));
+        p.drawLine(QPointF(36, 12), QPointF(LaserBreite - LaserRand - 2, 12));
     }
     p.end();
     return bild;

@@ -12,7 +12,9 @@ namespace Glyphen {
 enum class LaserZustand { Aus, Gedrueckt, Ein, Gesperrt };
 
 // Size of the laser glyph and of the intensity glyphs in pixels.
-inline constexpr int LaserBreite = 56;
+// The laser picture keeps a blank margin on its left, the gap to the button text before it.
+inline constexpr int LaserRand = 10;
+inline constexpr int LaserBreite = 56 + LaserRand;
 inline constexpr int LaserHoehe = 24;
 inline constexpr int PfeilBreite = 40;
 inline constexpr int PfeilHoehe = 30;

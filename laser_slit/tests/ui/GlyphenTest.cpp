@@ -39,9 +39,9 @@ TEST(Glyphen, LaserZeigtSeinenZustand) {
     const QImage gesperrt = Glyphen::Laser(LaserZustand::Gesperrt);
     EXPECT_EQ(ein.size(), QSize(Glyphen::LaserBreite, Glyphen::LaserHoehe));
     // Off: no beam, so nothing red right of the laser body.
-    EXPECT_EQ(RotePixel(aus.copy(40, 0, Glyphen::LaserBreite - 40, Glyphen::LaserHoehe)), 0);
+    EXPECT_EQ(RotePixel(aus.copy(50, 0, Glyphen::LaserBreite - 50, Glyphen::LaserHoehe)), 0);
     // On: a red beam to the right edge.
-    EXPECT_GT(RotePixel(ein.copy(40, 0, Glyphen::LaserBreite - 40, Glyphen::LaserHoehe)), 10);
+    EXPECT_GT(RotePixel(ein.copy(50, 0, Glyphen::LaserBreite - 50, Glyphen::LaserHoehe)), 10);
     EXPECT_NE(gedrueckt, aus);
     EXPECT_NE(gedrueckt, ein);
     // Disabled: grey only.
