@@ -23,11 +23,11 @@ public:
     static constexpr int LOGO_HOEHE = 113;
     static constexpr int ANZEIGEDAUER_MS = 2000;
 
+    // The timer's tick: stops it, emits Abgelaufen() and closes the window.
+    void Timer1Timer();
+
 signals:
     void Abgelaufen();
-
-private slots:
-    void Timer1Timer();
 
 private:
     QTimer* Timer1 = nullptr;
