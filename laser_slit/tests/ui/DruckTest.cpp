@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -154,14 +155,17 @@ TEST_F(Druck, AbgebrochenerDruckdialogDrucktNichts) {
     Einfrieren(false);
     const QImage vorher = form->Ansicht().Bild();
     bool abgebrochen = false;
+    bool hochformat = false;
     QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            hochformat = dialog->printer()->pageLayout().orientation() == QPageLayout::Portrait;
             dialog->reject();
             abgebrochen = true;
         }
     });
     form->DruckenButtonClick();
     EXPECT_TRUE(abgebrochen);
+    EXPECT_TRUE(hochformat);
     EXPECT_EQ(form->Ansicht().Bild(), vorher);
     EXPECT_TRUE(form->Eingefroren());
 }

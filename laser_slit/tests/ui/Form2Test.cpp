@@ -148,10 +148,23 @@ TEST_F(Parameterdialog, OkUebernimmtUndBautNeuAuf) {
     EXPECT_FALSE(form->VerstaerkungScrollBar->isEnabled());
     EXPECT_FALSE(form->IntensitaetErniedrigenBitBtn->isEnabled());
 
-    // The laser at full power is blue now; the middle column is (0, 0, 255).
+    // The laser at full power is blue now; the middle column is (0, 0, 255). The overlaid
+    // curve stays yellow: pure yellow on the dark fringes, yellow OR blue = white elsewhere,
+    // red and green full in every column.
+    form->DichteCheckBox->setChecked(true);
     form->EinAusButtonClick();
     form->Timer1Timer();
-    EXPECT_EQ(form->Ansicht().Bild().pixel(410, 100) & 0xffffff, 0x0000ffu);
+    const QImage& bild = form->Ansicht().Bild();
+    EXPECT_EQ(bild.pixel(410, 200) & 0xffffff, 0x0000ffu);
+    int gelb = 0;
+    int kurve = 0;
+    for (int y = 15; y < 15 + 230; ++y)
+        for (int x = 10; x < 10 + 801; ++x) {
+            if ((bild.pixel(x, y) & 0xffffff) == 0xffff00u) ++gelb;
+            if ((bild.pixel(x, y) & 0xffff00) == 0xffff00u) ++kurve;
+        }
+    EXPECT_GT(gelb, 0);
+    EXPECT_GE(kurve, 801);
     form->EinAusButtonClick();
 }
 
