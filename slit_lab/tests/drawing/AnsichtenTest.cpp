@@ -134,4 +134,56 @@ INSTANTIATE_TEST_SUITE_P(Labor, Teilchentypen, testing::ValuesIn(Alle_Typen()),
                                     (info.param.lampe ? "_mit_Lampe" : "_ohne_Lampe");
                          });
 
+// The display modes of the screen at the start view, saved for a look: the evaluation with the
+// theory line, the theory shading behind the hits, and the photo strips.
+TEST(Anzeigearten, AuswertungSchattierungUndFotostreifen) {
+    TLabor l;
+    Tschirm& s = l.lab->Schirm;
+    l.Feuern(6000);
+    s.Auswertung_setzen(true);
+    s.Theorie_setzen(true);
+    Speichern(l, "auswertung_mit_theorielinie");
+    const QImage& b = l.bild->Bild();
+    EXPECT_GT(Anzahl(b, qRgb(200, 15, 15)), 500) << "histogram";
+    EXPECT_GT(Anzahl(b, qRgb(0, 0, 255)), 300) << "theory line";
+    EXPECT_EQ(Trefferpunkte(b), 0) << "hits hidden";
+
+    s.Auswertung_setzen(false);
+    Speichern(l, "treffer_mit_schattierung");
+    EXPECT_EQ(Anzahl(b, qRgb(200, 15, 15)), 0);
+    // The shading is blue where the pattern is strong; the hits on it (AND) darken it.
+    int blau = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb c = b.pixel(x, y);
+            blau += qRed(c) == qGreen(c) && qBlue(c) > qRed(c) + 50;
+        }
+    EXPECT_GT(blau, 1000) << "shading";
+
+    for (int k = 1; k <= 3; ++k)
+        s.Foto_machen(k);
+    l.lab->Versuch.Versuch_loeschen();
+    l.Feuern(1500);
+    s.Fotostreifen_setzen(true);
+    Speichern(l, "fotostreifen");
+    EXPECT_GT(Anzahl(b, qRgb(240, 240, 240)), 5000) << "photo background";
+    EXPECT_GT(Trefferpunkte(b), 1000);
+}
+
+// One firing tick at the start view with the lamp, as the monitor shows it during the flashes.
+TEST(Anzeigearten, BlitzeEinesSchusses) {
+    TLabor l;
+    l.lab->Lampe.Intensitaet_setzen(100);
+    l.lab->Lampe.Schalten(true);
+    l.Feuern(800);
+    l.blitzbilder.clear();
+    l.lab->Versuch.Schuss();
+    ASSERT_EQ(l.blitzbilder.size(), 2u);
+    l.blitzbilder[0].save(QDir(Ordner()).filePath("blitz_photon.png"));
+    l.blitzbilder[1].save(QDir(Ordner()).filePath("blitz_treffer.png"));
+    EXPECT_GT(Anzahl(l.blitzbilder[1], qRgb(255, 0, 0)), 40);
+    EXPECT_GT(Anzahl(l.blitzbilder[0], qRgb(255, 255, 0)), 4) << "muzzle flash during the tick";
+    EXPECT_EQ(Anzahl(l.bild->Bild(), qRgb(255, 255, 0)), 0) << "muzzle off after the tick";
+}
+
 } // namespace
