@@ -405,6 +405,8 @@ void TFMain::OberflaecheAufbauen() {
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setCheckable(true);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setToolTip(QStringLiteral("Anklicken, dann in der Wanne die Maustaste drücken, "
+                                     "ziehen und loslassen (Esc bricht ab)"));
         connect(b, &QToolButton::clicked, this, knopfliste[i].klick);
         knoepfe->addWidget(b, i / 2, i % 2);
         Platzierknoepfe[i] = b;
@@ -709,6 +711,7 @@ void TFMain::Neuzeichnen() {
 void TFMain::SeiteZeigen() {
     Seite = Auswahl ? Auswahl->Art : 4;
     if (Seite > 6) Seite = 4;
+    BLoeschen->setEnabled(Auswahl != nullptr);
     PCEigenschaften->setCurrentWidget(TSSeiten[Seite]);
     const auto r = [](double x) { return TZahleneingabe::ReellText(x); };
     TSimulation& s = *Simulation;
@@ -1106,6 +1109,9 @@ void TFMain::AnsichtMausBewegt(int x, int y, bool) {
 
 void TFMain::AnsichtMausGedrueckt(int x, int y) {
     TSimulation& s = *Simulation;
+    // Arrow keys and Delete act on the view's objects after a click into it, not on the
+    // property field that had the focus before.
+    GroupBox3->setFocus();
     const int gx = s.GitterX(x), gy = s.GitterY(y);
     if (gx < 0 || gx > s.xmax || gy < 0 || gy > s.ymax) {
         UnplatziertesVerwerfen();
@@ -1121,7 +1127,6 @@ void TFMain::AnsichtMausGedrueckt(int x, int y) {
             Neuobjekt = o;
             Auswahl = o;
             o->markiert = true;
-            GroupBox3->setFocus();
         } else {
             AuswahlLoeschen();
         }
@@ -1239,6 +1244,17 @@ bool TFMain::TasteVerarbeiten(QKeyEvent* ev) {
     case Qt::Key_Delete:
         BLoeschenClick();
         verbraucht = true;
+        break;
+    case Qt::Key_Escape:
+        // Not in the original: Escape gives up a placement that has not begun yet, as the
+        // press outside the tank does.
+        if (Modus >= 1 && Modus <= 6) {
+            UnplatziertesVerwerfen();
+            Modus = 0;
+            PlatzierknoepfeLoesen();
+            PaintBox1->setCursor(Qt::ArrowCursor);
+            return true;
+        }
         break;
     default:
         break;

@@ -181,6 +181,37 @@ TEST_F(FMainTest, DruckAusserhalbDerWanneVerwirftDasNeueObjekt) {
     EXPECT_TRUE(sim().Erreger.empty());
 }
 
+TEST_F(FMainTest, EscapeBrichtDasPlatzierenAb) {
+    knopf("SBVerstaerkungszonesetzen");
+    ASSERT_EQ(f->modus(), 5);
+    auto* gruppe = kind<QGroupBox>("GroupBox3");
+    gruppe->setFocus();
+    QTest::keyClick(gruppe, Qt::Key_Escape);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("27"));
+    EXPECT_EQ(f->modus(), 0);
+    EXPECT_EQ(f->neuobjekt(), nullptr);
+    EXPECT_FALSE(irgendeinPlatzierknopfGedrueckt());
+    druecken(pixel(40, 40));
+    loslassen(pixel(40, 40));
+    EXPECT_TRUE(sim().Verstaerkungszonen.empty());
+}
+
+TEST_F(FMainTest, LoeschknopfNurMitAuswahl) {
+    auto* loeschen = kind<QPushButton>("BLoeschen");
+    EXPECT_FALSE(loeschen->isEnabled());
+    platzieren("SBPunktfErregersetzen", 40, 40, 40, 40);
+    EXPECT_TRUE(loeschen->isEnabled());
+    // After a click into the view the arrow keys move the object even if a property field
+    // had the focus before.
+    kind<QLineEdit>("EPEx")->setFocus();
+    druecken(pixel(40, 40));
+    loslassen(pixel(40, 40));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(sim().Erreger[0]->x1, 41);
+    knopf("BLoeschen");
+    EXPECT_FALSE(loeschen->isEnabled());
+}
+
 TEST_F(FMainTest, ZweiterPlatzierknopfErsetztDasUnplatzierteObjekt) {
     knopf("SBPunktfErregersetzen");
     knopf("SBBeobPunktsetzen");
