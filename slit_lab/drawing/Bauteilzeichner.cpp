@@ -303,13 +303,17 @@ void TBauteilzeichner::Muendung(QPainter& p, const QImage& bild, bool blitz) con
         const TFarbe c{qRed(l), qGreen(l), qBlue(l)};
         return Tlabor::Farbabstand(c, stativ) < 1000 || c == blitzfarbe;
     };
+    // Seen from behind (view 4) the emitter lines lie in front of the body's far side and
+    // project onto the body itself; they are tested as in the free views, so the flash never
+    // paints them over the body.
+    const bool pruefen = teile.Pruefen || A.Labor.Ansicht == 4;
     p.save();
     if (teile.Linien && q.Teilchentyp >= 2) {
         p.setPen(stift(f, 3, Qt::RoundCap));
         for (const auto& l : q.Strahler)
-            if (!teile.Pruefen || (frei(l[0]) && frei(l[1]))) p.drawLine(qp(l[0]), qp(l[1]));
+            if (!pruefen || (frei(l[0]) && frei(l[1]))) p.drawLine(qp(l[0]), qp(l[1]));
     }
-    if (teile.Punkt && (!teile.Pruefen || frei(q.Muendung())))
+    if (teile.Punkt && (!pruefen || frei(q.Muendung())))
         Scheibe(p, q.Muendung().x, q.Muendung().y, 2, f);
     p.restore();
 }

@@ -90,6 +90,52 @@ TEST_P(Ansichten, ZeigenWasVonDortZuSehenIst) {
     EXPECT_EQ(Anzahl(b, qRgb(255, 0, 0)), 0);
 }
 
+// Firing tick by tick paints only the new dots and the components in front of the screen; the
+// picture must then be the one a full redraw gives.
+TEST_P(Ansichten, EinzelschuesseErgebenDasselbeBildWieNeuzeichnen) {
+    const TAnsicht& a = GetParam();
+    TLabor l;
+    l.lab->Lampe.Schalten(true);
+    if (a.standard)
+        l.Ansicht(a.standard);
+    else
+        l.Frei(a.z, a.x);
+    for (int i = 0; i < 60; ++i)
+        l.lab->Versuch.Schuss();
+    const QImage nach_schuessen = l.bild->Bild().copy();
+    l.lab->Labor.Alles_zeichnen();
+    int anders = 0;
+    for (int y = 0; y < 750; ++y)
+        for (int x = 0; x < 1050; ++x)
+            anders += (nach_schuessen.pixel(x, y) & 0xffffff) != l.Pixel(x, y);
+    if (anders)
+        nach_schuessen.save(QDir(Ordner()).filePath(QString("schuesse_") + a.name + ".png"));
+    EXPECT_EQ(anders, 0);
+}
+
+// The same for the ball gun, the spray can and the particle gun in a few views.
+TEST(Einzelschuesse, JedesQuellmodellOhneRueckstaende) {
+    for (int typ : {0, 1, 6}) {
+        for (auto [z, x] : {std::pair{0, 0}, {-150, 10}, {60, 20}, {100, 5}, {-80, 40}}) {
+            TLabor l;
+            l.lab->Versuch.Teilchentyp_setzen(typ);
+            if (z == 0)
+                l.Ansicht(4);
+            else
+                l.Frei(z, x);
+            for (int i = 0; i < 40; ++i)
+                l.lab->Versuch.Schuss();
+            const QImage nach_schuessen = l.bild->Bild().copy();
+            l.lab->Labor.Alles_zeichnen();
+            int anders = 0;
+            for (int y = 0; y < 750; ++y)
+                for (int xx = 0; xx < 1050; ++xx)
+                    anders += (nach_schuessen.pixel(xx, y) & 0xffffff) != l.Pixel(xx, y);
+            EXPECT_EQ(anders, 0) << "type " << typ << " view " << z << "/" << x;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Labor, Ansichten, testing::ValuesIn(Alle_Ansichten),
                          [](const auto& info) { return std::string(info.param.name); });
 
