@@ -104,6 +104,10 @@ int32_t Tlabor::Mittlere_Tiefe(const int32_t* tiefe, int von, int bis) {
     return runden(s / (bis - von + 1));
 }
 
+TFarbe Tlabor::Farbe_zerlegen(int32_t farbe) {
+    return {farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF};
+}
+
 int32_t Tlabor::Farbabstand(const TFarbe& a, const TFarbe& b) {
     return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
 }

@@ -63,6 +63,8 @@ public:
     int32_t Laenge_projizieren(const TPunkt3& p, double l) const;
     // Rounded mean of tiefe[von..bis].
     static int32_t Mittlere_Tiefe(const int32_t* tiefe, int von, int bis);
+    // A colour number 65536 * blue + 256 * green + red split into its channels.
+    static TFarbe Farbe_zerlegen(int32_t farbe);
     // Squared RGB distance.
     static int32_t Farbabstand(const TFarbe& a, const TFarbe& b);
 

@@ -119,13 +119,17 @@ void TQuelle::Blitz_aus() {
     A.Zeichner().Blitz_aus();
 }
 
-void TQuelle::Schalten(bool an) {
+bool TQuelle::Schalten(bool an) {
     TFensterschnittstelle& f = A.Fenster();
+    if (an && A.Versuch.Zoomhinweis) {
+        f.Quellknopf_setzen(An);
+        return false;
+    }
     An = an;
     if (an) {
         f.Speedknopf_aktiv_setzen(true);
         f.Schusstimer_intervall_setzen(Schussintervall());
-        f.Schusstimer_aktiv_setzen(!A.Versuch.Zoomhinweis);
+        f.Schusstimer_aktiv_setzen(true);
         f.Quellknopf_setzen(true);
         f.Resetknopf_aktiv_setzen(true);
     } else {
@@ -142,6 +146,7 @@ void TQuelle::Schalten(bool an) {
     }
     A.Labor.Alles_zeichnen();
     A.Klang("Pswitch2");
+    return true;
 }
 
 std::string TQuelle::Wellenlaengentext() const {

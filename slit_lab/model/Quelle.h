@@ -75,7 +75,9 @@ public:
     // Switch the source on or off (the model part of the source switch): timer, Speed button,
     // source buttons and the screen panel's "Reset" follow; a Speed press in progress ends and
     // its hits are drawn; the lab is redrawn and "Pswitch2" played.
-    void Schalten(bool an);
+    // Switching on is refused (returns false, nothing changes) while the zoom notice is up:
+    // the pattern would not reach the screen.
+    bool Schalten(bool an);
 
     // "4 pm": the shown wavelength; "100 keV": the energy text.
     std::string Wellenlaengentext() const;

@@ -177,7 +177,8 @@ void TVersuch::Interferenzmuster(int n, int32_t x0, double breite, double abstan
     const double s = A.Blende.Einheitsfaktor;
     const double L = 600.0 * A.Schirm.Zoom;
     const double wq = breite / s, dq = abstand / s;
-    const bool gueltig = wellenlaenge > 0 && std::isfinite(wellenlaenge);
+    // A zoom or unit of 0 (only from a damaged file) gives no pattern rather than NaN.
+    const bool gueltig = wellenlaenge > 0 && std::isfinite(wellenlaenge) && L > 0 && s > 0;
     const auto wert = [&](double theta) {
         const double b = std::numbers::pi * wq * std::sin(theta) / wellenlaenge;
         const double g = std::numbers::pi * dq * std::sin(theta) / wellenlaenge;
@@ -185,7 +186,8 @@ void TVersuch::Interferenzmuster(int n, int32_t x0, double breite, double abstan
         const float nenner = static_cast<float>(b * std::sin(g));
         if (nenner == 0.0f) return 36000.0;
         const double q = double(zaehler) / double(nenner);
-        return std::min(3600.0 * q * q, 1e9);
+        const double wert = 3600.0 * q * q;
+        return std::isfinite(wert) ? std::min(wert, 1e9) : 0.0;
     };
     for (int x = Erster_Bin; x <= Letzter_Bin; ++x) {
         int32_t t = 0;

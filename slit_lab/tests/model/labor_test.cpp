@@ -63,6 +63,12 @@ TEST(Projektion, PunktInDerAugenebeneHatEinErgebnis) {
     }
 }
 
+TEST(Labor, FarbenZerlegenUndVergleichen) {
+    EXPECT_EQ(Tlabor::Farbe_zerlegen(2105599), (TFarbe{255, 32, 32}));
+    EXPECT_EQ(Tlabor::Farbe_zerlegen(Farbzahl({17, 119, 200})), (TFarbe{17, 119, 200}));
+    EXPECT_EQ(Tlabor::Farbabstand({255, 255, 255}, {254, 250, 255}), 1 + 25);
+}
+
 TEST(Labor, ZeichenfolgeNachBlickrichtung) {
     TLaboraufbau L;
     using B = Tlabor;

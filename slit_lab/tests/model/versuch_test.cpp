@@ -151,13 +151,31 @@ TEST(Sichtbarkeit, UnsichtbaresMusterHaeltDasFeuer) {
     EXPECT_TRUE(t.L.Versuch.Zoomhinweis);
     EXPECT_EQ(t.Fenster.Zoomhinweis, 1);
     EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
-    t.L.Quelle.Schalten(false);
-    t.L.Quelle.Schalten(true); // switching on does not start the timer behind the notice
+    EXPECT_TRUE(t.L.Quelle.Schalten(false));
+    // Behind the notice the source cannot be switched on.
+    EXPECT_FALSE(t.L.Quelle.Schalten(true));
+    EXPECT_FALSE(t.L.Quelle.An);
+    EXPECT_EQ(t.Fenster.Quellknopf, 0);
     EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
     t.L.Schirm.Zoom_setzen(1000);
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 0); // the source is off
+    EXPECT_TRUE(t.L.Quelle.Schalten(true));
     EXPECT_FALSE(t.L.Versuch.Zoomhinweis);
     EXPECT_EQ(t.Fenster.Zoomhinweis, 0);
-    EXPECT_EQ(t.Fenster.Timer_aktiv, 1); // the source is on
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 1);
+    t.L.Schirm.Zoom_setzen(100000);
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
+    t.L.Schirm.Zoom_setzen(1000);
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 1); // the source is still on: firing resumes
+}
+
+TEST(Verteilungen, BeschaedigterZoomGibtKeinMuster) {
+    TLaborMitFakes t;
+    t.L.Schirm.Zoom = 0; // only a damaged file could write this
+    t.L.Versuch.Verteilungen_berechnen();
+    for (int32_t w : t.L.Versuch.Verteilung_I)
+        EXPECT_EQ(w, 0);
+    EXPECT_TRUE(t.L.Versuch.Zoomhinweis);
 }
 
 TEST(Treffer, Streifengrenzen) {
