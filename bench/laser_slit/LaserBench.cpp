@@ -2,7 +2,9 @@
 //
 // The last line printed is the share of the 100 ms tick that the animation costs at level 11
 // (20800 hits per frame): one Takt, the overlay of the distribution and the copy into the screen
-// area picture that the window shows.
+// area picture that the window shows. It is taken from the CPU time of the benchmark thread,
+// which is what the tick costs; the wall-clock share, printed the line before, also counts the
+// time other processes hold the core and equals it on an idle machine.
 
 #include "drawing/Schirmansicht.h"
 #include "model/LaserModell.h"
@@ -83,12 +85,16 @@ BENCHMARK(BM_Stufe11TaktMitAnzeige)->Unit(benchmark::kMicrosecond);
 // Remembers the time of the level 11 tick for the closing line.
 class TBerichter : public benchmark::ConsoleReporter {
 public:
-    double taktSekunden = -1;
+    double rechenzeit = -1; // s
+    double uhrzeit = -1;    // s
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.benchmark_name() == "BM_Stufe11TaktMitAnzeige")
-                taktSekunden =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration &&
+                r.benchmark_name() == "BM_Stufe11TaktMitAnzeige") {
+                const double einheit = benchmark::GetTimeUnitMultiplier(r.time_unit);
+                rechenzeit = r.GetAdjustedCPUTime() / einheit;
+                uhrzeit = r.GetAdjustedRealTime() / einheit;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -104,9 +110,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&berichter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    if (berichter.taktSekunden >= 0)
-        std::printf("level11 tick/budget: %.4f\n", berichter.taktSekunden / 0.100);
-    else
+    constexpr double takt = 0.100; // s
+    if (berichter.rechenzeit >= 0) {
+        std::printf("level11 tick/budget (wall clock): %.4f\n", berichter.uhrzeit / takt);
+        std::printf("level11 tick/budget: %.4f\n", berichter.rechenzeit / takt);
+    } else {
         std::printf("level11 tick/budget: not measured\n");
+    }
     return 0;
 }

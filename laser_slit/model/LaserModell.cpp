@@ -47,6 +47,9 @@ void Begrenzen(TVariablen& v) {
 // Schirmbild stays in the first-level cache while every ring buffer is ORed into it.
 constexpr int Blockgroesse = 2048;
 
+// How many protocol entries ahead the scattered pixels are requested from memory.
+constexpr std::size_t Vorlauf = 16;
+
 } // namespace
 
 TLaserModell::TLaserModell() {
@@ -238,14 +241,28 @@ void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
         protokoll->resize(alt + std::size_t(anzahl));
         eintrag = protokoll->data() + alt;
     }
-    for (int n = 0; n < anzahl; ++n) {
-        int r = 0, y = 0;
-        Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
-        const int x = spalten[r];
-        const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
-        const std::uint32_t wert = spaltenwert_[std::size_t(x)];
-        p[stelle] = wert;
-        if (eintrag) eintrag[n] = {stelle, wert};
+    // In blocks: first all random draws of the block (asking early for the table entries),
+    // then the pixels. The draws keep their order, so the picture is the same as hit by hit.
+    constexpr int Block = 64;
+    std::array<int, Block> zeilen{};
+    std::array<int, Block> eintraege{};
+    for (int anfang = 0; anfang < anzahl; anfang += Block) {
+        const int ende = std::min(anfang + Block, anzahl);
+        for (int n = anfang; n < ende; ++n) {
+            int r = 0, y = 0;
+            Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+            eintraege[std::size_t(n - anfang)] = r;
+            zeilen[std::size_t(n - anfang)] = y;
+            __builtin_prefetch(&spalten[r]);
+        }
+        for (int n = anfang; n < ende; ++n) {
+            const int x = spalten[eintraege[std::size_t(n - anfang)]];
+            const std::uint32_t stelle =
+                std::uint32_t(zeilen[std::size_t(n - anfang)] * SchirmBreite + x);
+            const std::uint32_t wert = spaltenwert_[std::size_t(x)];
+            p[stelle] = wert;
+            if (eintrag) eintrag[n] = {stelle, wert};
+        }
     }
 }
 
@@ -331,10 +348,7 @@ void TLaserModell::Takt() {
         TProtokoll& protokoll = ringProtokoll_[std::size_t(Ringindex)];
         if (ringProtokolliert_) {
             // The protocol names every pixel drawn into the buffer.
-            Austragen(protokoll);
-            std::uint32_t* p = neu.Daten();
-            for (const TTreffer& t : protokoll)
-                p[t.stelle] = TBild::Pixelwert(Schwarz);
+            Austragen(protokoll, neu);
         } else {
             neu.Schwarz();
         }
@@ -384,7 +398,15 @@ void TLaserModell::Eintragen(const TProtokoll& protokoll) {
         return;
     }
     std::uint32_t* summe = Summenbild.Daten();
-    for (const TTreffer& t : protokoll) {
+    const std::size_t n = protokoll.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        // The pixels lie scattered over the picture; asking for them a few entries ahead lets
+        // the memory accesses overlap.
+        if (k + Vorlauf < n) {
+            __builtin_prefetch(&anzahl_[protokoll[k + Vorlauf].stelle], 1);
+            __builtin_prefetch(&summe[protokoll[k + Vorlauf].stelle], 1);
+        }
+        const TTreffer& t = protokoll[k];
         if (t.wert == schwarz) continue;
         std::uint8_t& anzahl = anzahl_[t.stelle];
         if (anzahl == 0)
@@ -398,12 +420,24 @@ void TLaserModell::Eintragen(const TProtokoll& protokoll) {
     }
 }
 
-void TLaserModell::Austragen(const TProtokoll& protokoll) {
+void TLaserModell::Austragen(const TProtokoll& protokoll, TBild& puffer) {
     constexpr std::uint32_t schwarz = TBild::Pixelwert(Schwarz);
-    if (anzahl_.size() != std::size_t(TBild::Pixelzahl)) return;
+    std::uint32_t* p = puffer.Daten();
+    const bool zaehlen = anzahl_.size() == std::size_t(TBild::Pixelzahl);
     std::uint32_t* summe = Summenbild.Daten();
-    for (const TTreffer& t : protokoll) {
-        if (t.wert == schwarz) continue;
+    const std::size_t n = protokoll.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + Vorlauf < n) {
+            const std::uint32_t spaeter = protokoll[k + Vorlauf].stelle;
+            __builtin_prefetch(&p[spaeter], 1);
+            if (zaehlen) {
+                __builtin_prefetch(&anzahl_[spaeter], 1);
+                __builtin_prefetch(&summe[spaeter], 1);
+            }
+        }
+        const TTreffer& t = protokoll[k];
+        p[t.stelle] = schwarz;
+        if (!zaehlen || t.wert == schwarz) continue;
         std::uint8_t& anzahl = anzahl_[t.stelle];
         if (anzahl > 0 && --anzahl == 0) summe[t.stelle] = schwarz;
     }

@@ -97,7 +97,8 @@ private:
     void RingZusammenfassen();
     void SummeNeuAufbauen();
     void Eintragen(const TProtokoll& protokoll);
-    void Austragen(const TProtokoll& protokoll);
+    // Clears the protocol's pixels in `puffer` and takes them out of the counts.
+    void Austragen(const TProtokoll& protokoll, TBild& puffer);
 
     // Offsets of the non-black pixels of Kurvenbild, so that the overlay of each tick touches
     // only the curve instead of the whole picture.
