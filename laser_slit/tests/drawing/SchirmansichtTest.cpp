@@ -95,6 +95,16 @@ TEST_F(TAnsichtTest, NeuzeichnenZeigtDasEingefroreneBildUnveraendert) {
     EXPECT_TRUE(Schirm(300, 120, 0, 0, 0));
 }
 
+TEST_F(TAnsichtTest, NeuerMassstabErsetztDieAlteSkala) {
+    ansicht.SchirmAus(modell, false);
+    EXPECT_TRUE(IstFarbe(ansicht.Bild(), 50, 250, 255, 255, 255)); // -12 cm at 30 px/cm
+    modell.PixelJeCm = 62;
+    modell.BerechneVerteilung();
+    ansicht.SchirmAus(modell, false);
+    EXPECT_TRUE(IstFarbe(ansicht.Bild(), 50, 250, 51, 51, 51));    // gone
+    EXPECT_TRUE(IstFarbe(ansicht.Bild(), 38, 250, 255, 255, 255)); // -6 cm at 62 px/cm
+}
+
 TEST_F(TAnsichtTest, BildAlsQImageTeiltDenSpeicher) {
     modell.Schirmbild.SetzePixel(7, 9, {1, 2, 3});
     const QImage bild = BildAlsQImage(modell.Schirmbild);
