@@ -1289,6 +1289,19 @@ void TFMain::CBexaktClick() {
     if (exakt)
         Frage(QStringLiteral("Bemerkung:"),
               QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
+    if (exakt) {
+        // Barriers are neither drawn nor simulated now: a selected one would be moved and
+        // deleted unseen by the keys, a pending one would be placed invisibly.
+        if (Auswahl && Auswahl->Art == ArtBlendeGitter) {
+            AuswahlLoeschen();
+            SeiteZeigen();
+        }
+        if (Unplatziert && Unplatziert->Art == ArtBlendeGitter) {
+            UnplatziertesVerwerfen();
+            Modus = 0;
+            PlatzierknoepfeLoesen();
+        }
+    }
     const bool lief = Simu3d->Laeuft();
     Simu3d->Anhalten();
     Simulation->exakt = exakt;

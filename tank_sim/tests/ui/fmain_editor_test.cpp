@@ -433,6 +433,19 @@ TEST_F(FMainTest, ExakteBerechnungMitHinweisUndOhneBlenden) {
     EXPECT_FLOAT_EQ(sim().Verstaerkung[40 + r][40 + r], 1.0f);
 }
 
+TEST_F(FMainTest, ExakterModusLaesstKeineBlendeAusgewaehltOderWartend) {
+    platzieren("SBHorGittersetzen", 40, 40, 40, 40);
+    ASSERT_NE(f->auswahl(), nullptr);
+    knopf("SBVertGittersetzen"); // pending
+    knopf("CBexakt");
+    EXPECT_EQ(f->auswahl(), nullptr);
+    EXPECT_EQ(f->seite(), 4);
+    EXPECT_EQ(f->modus(), 0);
+    EXPECT_EQ(f->neuobjekt(), nullptr);
+    EXPECT_FALSE(irgendeinPlatzierknopfGedrueckt());
+    EXPECT_EQ(sim().Blenden.size(), 1u);
+}
+
 TEST_F(FMainTest, UnsichtbareBlendeImExaktenModusNichtGreifbar) {
     platzieren("SBHorGittersetzen", 40, 40, 40, 40);
     druecken(pixel(10, 70));
