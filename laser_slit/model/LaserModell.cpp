@@ -43,8 +43,8 @@ void Begrenzen(TVariablen& v) {
     v.PixelJeCm = std::clamp(v.PixelJeCm, 25, 75);
 }
 
-// Number of pixels handled per block when the ring is combined: the block of Summenbild and
-// Schirmbild stays in the first-level cache while every ring buffer is ORed into it.
+// Number of pixels handled per block when the ring is combined from whole buffers: the block of
+// Summenbild stays in the first-level cache while every ring buffer is ORed into it.
 constexpr int Blockgroesse = 2048;
 
 // How many protocol entries ahead the scattered pixels are requested from memory.
@@ -88,14 +88,14 @@ void TLaserModell::BerechneVerteilung() {
     // Sampling table: column i appears trunc(Verteilung * 100000) times, so a uniform index
     // into the table picks i with probability proportional to its intensity.
     Trefferliste.clear();
+    trefferspalten_.clear();
     for (int i = -Halbbreite; i <= Halbbreite; ++i) {
         const int anzahl = static_cast<int>(VerteilungBei(i) * 100000);
         Trefferliste.insert(Trefferliste.end(), std::size_t(anzahl), i);
+        trefferspalten_.insert(trefferspalten_.end(), std::size_t(anzahl),
+                               std::uint16_t(i + Halbbreite));
     }
     Listenlaenge = static_cast<int>(Trefferliste.size());
-    trefferspalten_.assign(Trefferliste.begin(), Trefferliste.end());
-    for (std::uint16_t& x : trefferspalten_)
-        x = std::uint16_t(x + Halbbreite);
 
     ZeichneKurvenbild();
 }
@@ -162,7 +162,9 @@ void TLaserModell::ZeichnePhotonen(TBild& puffer) {
 }
 
 void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
-    if (Listenlaenge <= 0) return;
+    // Listenlaenge and Trefferliste are public; never read or draw beyond them.
+    const int laenge = std::min(Listenlaenge, static_cast<int>(Trefferliste.size()));
+    if (laenge <= 0) return;
     const int form = Fleckform;
     const std::uint32_t wert = TBild::Pixelwert(Fleckfarbe);
     // Box of a spot relative to its anchor: [links, rechts) x [links, rechts).
@@ -178,8 +180,9 @@ void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
     const std::size_t anfang = protokoll ? protokoll->size() : 0;
     for (int n = 0; n < ProSchub; ++n) {
         int r = 0, y = 0;
-        Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+        Zufall.Ganzzahlpaar(laenge, SchirmHoehe, r, y);
         const int x = Trefferliste[std::size_t(r)] + Halbbreite;
+        if (x < 0 || x >= SchirmBreite) continue;
         if (form == 1) {
             puffer.Wert(x, y) = wert;
         } else if (form == 2) {
@@ -222,10 +225,13 @@ void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
     const bool kompakt = trefferspalten_.size() == Trefferliste.size() &&
                          Trefferliste.size() == std::size_t(Listenlaenge);
     if (!kompakt) {
+        const int laenge = std::min(Listenlaenge, static_cast<int>(Trefferliste.size()));
+        if (laenge <= 0) return;
         for (int n = 0; n < ProSchub; ++n) {
             int r = 0, y = 0;
-            Zufall.Ganzzahlpaar(Listenlaenge, SchirmHoehe, r, y);
+            Zufall.Ganzzahlpaar(laenge, SchirmHoehe, r, y);
             const int x = Trefferliste[std::size_t(r)] + Halbbreite;
+            if (x < 0 || x >= SchirmBreite) continue;
             const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
             puffer.Daten()[stelle] = spaltenwert_[std::size_t(x)];
             if (protokoll) protokoll->push_back({stelle, spaltenwert_[std::size_t(x)]});

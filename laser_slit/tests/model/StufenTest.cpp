@@ -229,6 +229,28 @@ TEST(Photonen, FleckformenHabenIhreGestalt) {
     }
 }
 
+TEST(Photonen, UnstimmigeTrefferlisteSchreibtNichtsDaneben) {
+    // A list with columns outside -400..400 and a length beyond the list: hits outside are
+    // dropped, the list is never read past its end.
+    TTestModell m;
+    m.Trefferliste = {-5000, 0, 9000};
+    m.Listenlaenge = 1000;
+    m.ProSchub = 300;
+    m.Fleckform = 5;
+    m.Fleckfarbe = {255, 0, 0};
+    m.Stufe = 9;
+    m.Verstaerkung = 3;
+    TBild b;
+    m.ZeichnePhotonen(b);
+    m.ZeichneGedimmt(b);
+    int aussen = 0;
+    for (int y = 0; y < 230; ++y)
+        for (int x = 0; x < 801; ++x)
+            if (std::abs(x - 400) > 2 && !(b.Pixel(x, y) == Schwarz)) ++aussen;
+    EXPECT_EQ(aussen, 0);
+    EXPECT_GT(Leuchtend(b), 0);
+}
+
 TEST(Photonen, AndereFormcodesZeichnenNichts) {
     for (int form : {0, 3, 4, 6, 16, 17, -1}) {
         TTestModell m;
