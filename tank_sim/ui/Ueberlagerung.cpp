@@ -4,8 +4,10 @@
 #include "ui/UeberlagerungsBild.h"
 #include "ui/Zahleneingabe.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,7 +76,7 @@ QString ZahlText(double wert, int stellen) {
 QLineEdit* Eingabe(const char* name, QWidget* eltern) {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(name);
-    e->setMaximumWidth(70);
+    e->setFixedWidth(56);
     return e;
 }
 
@@ -135,12 +137,17 @@ void TUeberlagerung::OberflaecheAufbauen() {
         richtung = new QComboBox(g);
         richtung->setObjectName(nr == 1 ? "CBRichtung1" : "CBRichtung2");
         richtung->addItems({"rechts", "links"});
+        richtung->setMinimumWidth(80);
         l->addWidget(richtung, 2, 1, 1, 2);
         l->addWidget(new QLabel("W.Form:", g), 3, 0);
         form = new QComboBox(g);
         form->setObjectName(nr == 1 ? "CBWForm1" : "CBWForm2");
         for (const char* f : WELLENFORMEN)
             form->addItem(QString::fromUtf8(f));
+        // Narrow in the row, full texts in the list.
+        form->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        form->setMinimumContentsLength(16);
+        form->view()->setMinimumWidth(form->view()->sizeHintForColumn(0) + 24);
         l->addWidget(form, 3, 1, 1, 2);
         return g;
     };
@@ -179,34 +186,44 @@ void TUeberlagerung::OberflaecheAufbauen() {
     }
     oben->addWidget(allgemein);
 
-    auto* arten = new QGroupBox(this);
+    // Mode and motion share one box; each pair of radio buttons sits on its own panel so the
+    // two choices exclude only among themselves.
+    auto* darstellung = new QGroupBox(this);
     {
-        auto* l = new QVBoxLayout(arten);
+        auto* l = new QVBoxLayout(darstellung);
+        l->setSpacing(2);
+        auto* arten = new QWidget(darstellung);
+        auto* la = new QVBoxLayout(arten);
+        la->setContentsMargins(0, 0, 0, 0);
+        la->setSpacing(2);
         RBUeberlagerung = new QRadioButton("Überlagerung zweier Wellen", arten);
         RBUeberlagerung->setObjectName("RBUeberlagerung");
         RBReflexionfest = new QRadioButton("Reflexion an festem Ende", arten);
         RBReflexionfest->setObjectName("RBReflexionfest");
         RBReflexionfrei = new QRadioButton("Reflexion an freiem Ende", arten);
         RBReflexionfrei->setObjectName("RBReflexionfrei");
-        l->addWidget(RBUeberlagerung);
-        l->addWidget(RBReflexionfest);
-        l->addWidget(RBReflexionfrei);
-        l->addStretch();
-    }
-    oben->addWidget(arten);
-
-    auto* bewegung = new QGroupBox(this);
-    {
-        auto* l = new QVBoxLayout(bewegung);
+        la->addWidget(RBUeberlagerung);
+        la->addWidget(RBReflexionfest);
+        la->addWidget(RBReflexionfrei);
+        l->addWidget(arten);
+        auto* trenner = new QFrame(darstellung);
+        trenner->setFrameShape(QFrame::HLine);
+        trenner->setFrameShadow(QFrame::Sunken);
+        l->addWidget(trenner);
+        auto* bewegung = new QWidget(darstellung);
+        auto* lb = new QVBoxLayout(bewegung);
+        lb->setContentsMargins(0, 0, 0, 0);
+        lb->setSpacing(2);
         RBTransversal = new QRadioButton("Transversalwellen", bewegung);
         RBTransversal->setObjectName("RBTransversal");
         RBLongitudinal = new QRadioButton("Longitudinalwellen", bewegung);
         RBLongitudinal->setObjectName("RBLongitudinal");
-        l->addWidget(RBTransversal);
-        l->addWidget(RBLongitudinal);
+        lb->addWidget(RBTransversal);
+        lb->addWidget(RBLongitudinal);
+        l->addWidget(bewegung);
         l->addStretch();
     }
-    oben->addWidget(bewegung);
+    oben->addWidget(darstellung);
     oben->addStretch();
 
     auto* knoepfe = new QHBoxLayout;
