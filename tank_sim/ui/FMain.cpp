@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -238,7 +239,11 @@ TFMain::TFMain(QWidget* parent)
     Szenario->setzeAnzeige(Simu3d->AnzeigeAbschnitt());
     Szenario->setzeWellen(&Ueberlagerung->abschnitt());
     SeiteZeigen();
-    resize(1180, 800);
+    // Roomy where the screen allows, never larger than the screen.
+    QSize groesse(1180, 800);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(40, 60));
+    resize(groesse);
     Neuzeichnen();
 
     // KeyPreview: every key pressed anywhere in the window passes here first.

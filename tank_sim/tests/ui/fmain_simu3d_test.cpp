@@ -5,6 +5,7 @@
 #include "ui/Simu3dAnbindung.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -108,6 +109,20 @@ TEST_F(Simu3dTest, SchliessenHaeltAnUndZeigtDieUeberlagerung) {
     EXPECT_EQ(simu3d.log.back(), "Verbergen");
     EXPECT_EQ(kind<QTabWidget>("PCMain")->currentWidget()->objectName(),
               QStringLiteral("TSUeberlagerung"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FMainTest, ErstesZeigenMeldetSichNurEinmal) {
+    TFMain zweites;
+    QSignalSpy spion(&zweites, &TFMain::ErstmalsGezeigt);
+    zweites.show();
+    zweites.hide();
+    zweites.show();
+    EXPECT_EQ(spion.count(), 1);
+    EXPECT_EQ(zweites.windowTitle(), QStringLiteral("Ondrivalsen 1.2 Hauptfenster"));
 }
 
 } // namespace
