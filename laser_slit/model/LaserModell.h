@@ -11,8 +11,8 @@
 // position 1..6 the model produces the screen picture tick by tick (Takt, every 100 ms): single
 // spots living Ringlaenge ticks, dimmed hits, a speckled or a smooth pattern.
 //
-// Everything runs on the user-interface thread; no operation allocates after construction except
-// BerechneVerteilung (the sampling table).
+// Everything runs on the user-interface thread. Takt allocates nothing; BerechneVerteilung (the
+// sampling table), BereiteVor and StufeEinrichten may grow their tables.
 
 #include "model/Fortschrittsanzeige.h"
 #include "model/Variablen.h"
@@ -30,6 +30,8 @@ public:
     TLaserModell();
 
     // Recompute Verteilung, Norm, Trefferliste / Listenlaenge and Kurvenbild from the parameters.
+    // Parameters outside the dialog's ranges (d 30..80 um, b 2..10 um, L 200..1000 cm,
+    // 25..75 px/cm; lambda 300..800 nm) are first pulled into them.
     void BerechneVerteilung();
 
     // Each colour component c becomes trunc(c * f), f in 0..1.
