@@ -1,0 +1,167 @@
+// Help and information window and donation request.
+#include "ui/FInfo.h"
+#include "ui/FSplash.h"
+#include "ui/FTratzen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void AppSicherstellen() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tank_ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class InfoFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppSicherstellen();
+        info = std::make_unique<TFInfo>();
+        richEdit = info->findChild<QTextEdit*>("RichEdit1");
+        image = info->findChild<QLabel*>("Image1");
+        timer = info->findChild<QTimer*>("Timer1");
+        ASSERT_NE(richEdit, nullptr);
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(timer, nullptr);
+    }
+    void klick(const char* name) {
+        QTest::mouseClick(info->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    std::unique_ptr<TFInfo> info;
+    QTextEdit* richEdit = nullptr;
+    QLabel* image = nullptr;
+    QTimer* timer = nullptr;
+};
+
+TEST_F(InfoFenster, TitelKnoepfeUndGroesse) {
+    EXPECT_EQ(info->windowTitle(), "Hilfe, Information, ...");
+    EXPECT_EQ(info->minimumSize(), QSize(530, 465));
+    EXPECT_EQ(info->findChild<QLabel*>("Label1")->text(), "Ondrivalsen 1.2");
+    EXPECT_EQ(info->findChild<QPushButton*>("BInformation")->text(), "Information anzeigen");
+    EXPECT_EQ(info->findChild<QPushButton*>("BHilfe")->text(), "Hilfe zum Programm anzeigen");
+    EXPECT_EQ(info->findChild<QPushButton*>("BClose")->text(), "Schließen");
+    EXPECT_EQ(image->size(), QSize(497, 345));
+    EXPECT_EQ(timer->interval(), 50);
+}
+
+TEST_F(InfoFenster, InformationIstEinStandbildMitLogo) {
+    info->show();
+    // On show the text is laid out at the picture's size and the timer waits for one tick.
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(richEdit->geometry(), image->geometry());
+    EXPECT_TRUE(richEdit->isVisible());
+    EXPECT_TRUE(richEdit->toPlainText().contains("Spende"));
+    info->Timer1Timer();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(richEdit->isHidden());
+    ASSERT_TRUE(info->informationSichtbar());
+    const QImage bild = image->pixmap().toImage();
+    EXPECT_EQ(bild.size(), QSize(497, 345));
+    // The logo lies at (250, 120) of the picture.
+    const QImage logo = TFSplash::Logo().toImage();
+    for (const QPoint p : {QPoint(80, 56), QPoint(5, 5), QPoint(150, 100)})
+        EXPECT_EQ(bild.pixel(p + QPoint(250, 120)), logo.pixel(p)) << p.x() << "," << p.y();
+}
+
+TEST_F(InfoFenster, HilfeUndWiederInformation) {
+    info->show();
+    info->Timer1Timer();
+    klick("BHilfe");
+    EXPECT_TRUE(richEdit->isVisible());
+    EXPECT_FALSE(info->informationSichtbar());
+    const QString text = richEdit->toPlainText();
+    for (const char* stichwort :
+         {"Punktförmige Erreger", "Parallelerreger", "Gitter", "Profillinie", "Beobachtungspunkte",
+          "Gangunterschied", "Exakte Berechnung", "Übernehmen", "schwarze Griffe", "Zeitraffer",
+          "Zum Entwurfsfenster", "Mausrad", "Kamerapositionen", "80", "simulierte"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(stichwort))) << stichwort;
+    // "Information anzeigen" after the help composes the picture again.
+    klick("BInformation");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(info->informationSichtbar());
+    info->Timer1Timer();
+    EXPECT_TRUE(info->informationSichtbar());
+}
+
+TEST_F(InfoFenster, HilfeAuchNachSchnellemKlickVorDemStandbild) {
+    info->show(); // timer running, picture not yet taken
+    klick("BHilfe");
+    EXPECT_FALSE(timer->isActive());
+    info->Timer1Timer(); // a late tick must not hide the help
+    EXPECT_TRUE(richEdit->isVisible());
+    EXPECT_TRUE(richEdit->toPlainText().contains("Hilfe zum Programm"));
+}
+
+TEST_F(InfoFenster, AnordnungBeimVergroessern) {
+    info->show();
+    klick("BHilfe");
+    info->resize(700, 600);
+    QCoreApplication::processEvents();
+    for (const char* name : {"BInformation", "BHilfe", "BClose"})
+        EXPECT_EQ(info->findChild<QPushButton*>(name)->geometry().bottom(), 600 - 5 - 1) << name;
+    const int knopfOben = info->findChild<QPushButton*>("BClose")->geometry().top();
+    // The text keeps its left margin on both sides and ends 10 pixels above the buttons.
+    const QRect r = richEdit->geometry();
+    EXPECT_EQ(r.left(), 700 - 1 - r.right());
+    EXPECT_EQ(r.bottom() + 1 + 10, knopfOben);
+    const QLabel* titel = info->findChild<QLabel*>("Label1");
+    EXPECT_LE(std::abs(titel->geometry().center().x() - 350), 1);
+}
+
+TEST_F(InfoFenster, TastenImTextWerdenVerworfen) {
+    info->show();
+    klick("BHilfe");
+    info->resize(530, 465);
+    QCoreApplication::processEvents();
+    QScrollBar* leiste = richEdit->verticalScrollBar();
+    ASSERT_GT(leiste->maximum(), 0); // the help is longer than the window
+    richEdit->setFocus();
+    QTest::keyClick(richEdit, Qt::Key_PageDown);
+    QTest::keyClick(richEdit, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(leiste->value(), 0);
+}
+
+TEST(Spendenfenster, TextUndKnoepfe) {
+    AppSicherstellen();
+    TFTratzen tratzen;
+    EXPECT_EQ(tratzen.windowTitle(), "In eigener Sache...");
+    EXPECT_EQ(tratzen.minimumSize(), QSize(493, 419));
+    EXPECT_TRUE(tratzen.isModal());
+    auto* text = tratzen.findChild<QTextEdit*>("RichEdit1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    bool psGefunden = false;
+    for (auto* l : tratzen.findChildren<QLabel*>())
+        psGefunden |=
+            l->text() == QString::fromUtf8("P.S.: Diesen Bildschirm werden Sie sehr selten und "
+                                           "höchstens einmal pro Programmaufruf sehen!");
+    EXPECT_TRUE(psGefunden);
+
+    tratzen.show();
+    // On show it takes the information and donation text of the help window.
+    EXPECT_EQ(text->toPlainText(), [] {
+        QTextEdit vergleich;
+        vergleich.setHtml(TFInfo::BitteText());
+        return vergleich.toPlainText();
+    }());
+    EXPECT_TRUE(text->toPlainText().contains("Spende"));
+    auto* weiter = tratzen.findChild<QPushButton*>("BWeiter");
+    ASSERT_NE(weiter, nullptr);
+    EXPECT_EQ(weiter->text(), "Weiter ...");
+    QTest::mouseClick(weiter, Qt::LeftButton);
+    EXPECT_FALSE(tratzen.isVisible());
+    EXPECT_EQ(tratzen.result(), QDialog::Accepted);
+}
+
+} // namespace
