@@ -60,7 +60,11 @@ void TLampe::Statustext_setzen() {
         A.Fenster().Statustext_setzen(5, Sprachtext(330) + ": (" + Sprachtext(333) + ")");
 }
 
-void TLampe::Schalten(bool an) {
+bool TLampe::Schalten(bool an) {
+    if (an && !Verfuegbar) {
+        A.Fenster().Lampenknopf_setzen(An);
+        return false;
+    }
     An = an;
     Farbe = an ? Lichtfarbe : Grundfarbe;
     A.Fenster().Lampenknopf_setzen(an);
@@ -75,6 +79,7 @@ void TLampe::Schalten(bool an) {
     TKursschnittstelle& kurs = A.Kurs();
     if (kurs.Lehrgang_aktiv() && kurs.Beobachtet(aLampeSchalter))
         kurs.Aenderung_buchen(aLampeSchalter);
+    return true;
 }
 
 void TLampe::Intensitaet_setzen(int32_t prozent) {

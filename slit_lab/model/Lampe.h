@@ -41,8 +41,9 @@ public:
     bool Schalter_zeigen() const;
 
     // Switch the lamp (its model part): An, Farbe, status panel 5, distributions, emptying or
-    // redraw, sound, buttons, course bookkeeping.
-    void Schalten(bool an);
+    // redraw, sound, buttons, course bookkeeping. Switching on an unavailable lamp (balls, spray,
+    // photons, or suppressed) is refused: returns false, nothing changes.
+    bool Schalten(bool an);
     // Intensity and wavelength (clamped to their ranges): light colour, status text,
     // distributions, emptying.
     void Intensitaet_setzen(int32_t prozent);

@@ -97,6 +97,8 @@ TEST(Katalog, KugelnSchaltenDieLampeAbUndZoomAufEins) {
     EXPECT_EQ(t.L.Schirm.Zoom, 1);
     EXPECT_EQ(t.Fenster.Status[5], "-");
     EXPECT_FALSE(t.L.Quelle.Quantenobjekt);
+    EXPECT_FALSE(t.L.Lampe.Schalten(true)); // cannot be switched on for balls
+    EXPECT_FALSE(t.L.Lampe.An);
     // Electrons again: the lamp is back (off), and the zoom below 100 becomes 10000.
     t.L.Versuch.Teilchentyp_setzen(3);
     EXPECT_TRUE(t.L.Lampe.Verfuegbar);

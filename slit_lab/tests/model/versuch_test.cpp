@@ -469,3 +469,44 @@ TEST(Anzeige, VordergrundJeAnsicht) {
     EXPECT_EQ(L.Versuch.Vordergrundfolge(f), 2);
     EXPECT_EQ(f[1], Tlabor::Bauteil_Quelle);
 }
+
+// Every particle type fires, with and without the lamp where it can be used: hits land in their
+// strips and bins and every count agrees.
+class Teilchenart : public ::testing::TestWithParam<int> {};
+
+TEST_P(Teilchenart, FeuertMitUndOhneLampe) {
+    for (bool lampe : {false, true}) {
+        TLaborMitFakes t;
+        TVersuch& v = t.L.Versuch;
+        v.Teilchentyp_setzen(GetParam());
+        ASSERT_FALSE(v.Zoomhinweis);
+        if (lampe) {
+            if (!t.L.Lampe.Verfuegbar) continue;
+            ASSERT_TRUE(t.L.Lampe.Schalten(true));
+        }
+        ASSERT_TRUE(t.L.Quelle.Schalten(true));
+        feuern(t.L, 40);
+        v.Speed_beginnen();
+        feuern(t.L, 20);
+        v.Speed_beenden();
+        EXPECT_EQ(v.Schusszahl, 40 + 20 * 151);
+        int streifen = 0, bins = 0;
+        for (int k = 1; k <= 4; ++k) {
+            streifen += v.Trefferzahl[k];
+            for (int i = 1; i <= v.Trefferzahl[k]; ++i) {
+                const TPunkt3 r = v.Trefferliste[k][i];
+                EXPECT_EQ(TVersuch::Streifen_von(r.y), k);
+                EXPECT_GE(r.x, -199);
+                EXPECT_LE(r.x, 198);
+            }
+        }
+        for (int h : v.Histogramm)
+            bins += h;
+        EXPECT_EQ(streifen, v.Schusszahl);
+        EXPECT_EQ(bins, v.Schusszahl);
+        EXPECT_EQ(t.Fenster.Status[2], "Treffer: " + std::to_string(v.Schusszahl));
+        EXPECT_EQ(t.Zeichner.Photonen.empty(), !lampe) << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleZehn, Teilchenart, ::testing::Range(0, 10));
