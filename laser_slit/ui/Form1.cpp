@@ -373,6 +373,7 @@ void TForm1::DruckenButtonClick() {
     drucker.setResolution(DruckerDpi);
     drucker.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&drucker, this);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted) return;
     Drucke(drucker);
 }
@@ -387,9 +388,13 @@ void TForm1::Drucke(QPrinter& drucker) {
         p.end();
     }
     QGuiApplication::restoreOverrideCursor();
-    if (!begonnen)
-        QMessageBox::warning(this, QStringLiteral("Schirm drucken"),
-                             QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
+    if (!begonnen) {
+        QMessageBox meldung(QMessageBox::Warning, QStringLiteral("Schirm drucken"),
+                            QStringLiteral("Der Drucker konnte nicht angesprochen werden."),
+                            QMessageBox::Ok, this);
+        meldung.setWindowFlag(Qt::WindowStaysOnTopHint);
+        meldung.exec();
+    }
 }
 
 void TForm1::EndeButtonClick() {

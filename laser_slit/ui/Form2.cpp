@@ -46,7 +46,7 @@ void SetzeText(QLabel* label, const QString& text) {
 } // namespace
 
 TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), v_(variablen) {
+    : QDialog(eltern, Gestaltung::DialogFenster), v_(variablen) {
     setWindowTitle(QStringLiteral("Festlegung der Parameter:"));
     setFixedSize(783, 541);
     setModal(true);

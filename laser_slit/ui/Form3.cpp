@@ -6,8 +6,7 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 
-TForm3::TForm3(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm3::TForm3(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
     setWindowTitle(QStringLiteral("Bitte warten. Versuch wird vorbereitet ..."));
     setFixedSize(349, 62);
     setModal(false);

@@ -22,8 +22,7 @@ QLabel* Schattentext(QWidget* eltern, const QString& text, int pixel, const QCol
 
 } // namespace
 
-TForm4::TForm4(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm4::TForm4(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
     setWindowTitle(QString());
     setFixedSize(600, 464);
     setModal(true);

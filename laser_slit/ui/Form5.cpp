@@ -68,8 +68,7 @@ QString TForm5::Beschreibung() {
         "einzelnen Parameter im Versuchsaufbau bedeuten.");
 }
 
-TForm5::TForm5(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm5::TForm5(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(844, 465);
     setModal(true);

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace Gestaltung {
 
+// The small windows: a title bar without system buttons, and kept above the main window,
+// which itself stays on top (a dialog hidden behind it would leave the user stuck).
+inline constexpr Qt::WindowFlags DialogFenster =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
 // Families that stand in for Verdana and Tahoma.
 inline constexpr const char* VerdanaErsatz = "DejaVu Sans";
 inline constexpr const char* TahomaErsatz = "DejaVu Sans Condensed";

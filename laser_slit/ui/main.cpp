@@ -7,8 +7,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+    // The application title (task bar). No display name: Qt would append it to the title of
+    // every window.
     QApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
     TForm1 form1;
     form1.Starten();
     return QApplication::exec();

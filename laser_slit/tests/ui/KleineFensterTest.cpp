@@ -15,10 +15,12 @@
 
 namespace {
 
-bool OhneSystemknoepfe(const QWidget& w) {
+// No system buttons, and above the main window, which stays on top itself.
+bool OhneSystemknoepfeObenAuf(const QWidget& w) {
     const Qt::WindowFlags f = w.windowFlags();
     return f.testFlag(Qt::CustomizeWindowHint) && !f.testFlag(Qt::WindowCloseButtonHint) &&
-           !f.testFlag(Qt::WindowSystemMenuHint) && !f.testFlag(Qt::WindowMinMaxButtonsHint);
+           !f.testFlag(Qt::WindowSystemMenuHint) && !f.testFlag(Qt::WindowMinMaxButtonsHint) &&
+           f.testFlag(Qt::WindowStaysOnTopHint);
 }
 
 TEST(Startfenster, TexteMitSchattenUndVersion) {
@@ -26,7 +28,7 @@ TEST(Startfenster, TexteMitSchattenUndVersion) {
     form.show();
     EXPECT_EQ(form.size(), QSize(600, 464));
     EXPECT_TRUE(form.windowTitle().isEmpty());
-    EXPECT_TRUE(OhneSystemknoepfe(form));
+    EXPECT_TRUE(OhneSystemknoepfeObenAuf(form));
     // Each text twice, the black copy 3 pixels right of and below the bright one.
     const std::pair<QLabel*, QLabel*> paare[] = {{form.Label1, form.Label2},
                                                  {form.Label4, form.Label3},
@@ -56,7 +58,7 @@ TEST(Infofenster, BeschreibungLesbarAberNichtAenderbar) {
     form.show();
     EXPECT_EQ(form.windowTitle(), "Info");
     EXPECT_EQ(form.size(), QSize(844, 465));
-    EXPECT_TRUE(OhneSystemknoepfe(form));
+    EXPECT_TRUE(OhneSystemknoepfeObenAuf(form));
     EXPECT_EQ(form.Label5->text(), "Version 1.0");
     EXPECT_EQ(form.Memo1->geometry(), QRect(288, 24, 537, 370));
     EXPECT_TRUE(form.Memo1->isReadOnly());
@@ -103,6 +105,7 @@ TEST(Infofenster, BeschreibungNenntAlleBedienelemente) {
 
 TEST(Fortschrittsfenster, BalkenLaeuftVonZweiBisSechs) {
     TForm3 form;
+    EXPECT_TRUE(OhneSystemknoepfeObenAuf(form));
     EXPECT_EQ(form.windowTitle(), "Bitte warten. Versuch wird vorbereitet ...");
     EXPECT_EQ(form.size(), QSize(349, 62));
     EXPECT_EQ(form.ProgressBar1->geometry(), QRect(24, 21, 305, 25));
