@@ -109,6 +109,22 @@ void Neu_projizieren_und_zeichnen(benchmark::State& state) {
 }
 BENCHMARK(Neu_projizieren_und_zeichnen)->Unit(benchmark::kMillisecond);
 
+void Schuss_mit_Blitzen(benchmark::State& state) {
+    // One firing tick outside Speed mode, lamp on: photon flash, hit flash, the new dot, the
+    // muzzle and the screen redrawn in front. The firing timer ticks every 10 ms.
+    TLaboraufbau lab;
+    TLaborbild bild(lab);
+    lab.Versuch.Zufall.seed(99);
+    bild.Neu_aufbauen();
+    lab.Lampe.Schalten(true);
+    for (auto _ : state) {
+        lab.Versuch.Schuss();
+        if (lab.Versuch.Schusszahl >= 8000) lab.Versuch.Versuch_loeschen();
+        benchmark::DoNotOptimize(bild.Bild().constBits());
+    }
+}
+BENCHMARK(Schuss_mit_Blitzen)->Unit(benchmark::kMicrosecond);
+
 // The figure of the last line: its own timing of the same redraw, the mean of many runs. The
 // machine is shared with other builds, so the thread's CPU time is taken (wall time is printed
 // alongside; on an idle machine the two agree).

@@ -18,7 +18,8 @@ QString Ordner() {
 }
 
 void Speichern(const TLabor& l, const QString& name) {
-    l.bild->Bild().save(QDir(Ordner()).filePath(name + ".png"));
+    // Little compression: the pictures are for a look, written quickly.
+    l.bild->Bild().save(QDir(Ordner()).filePath(name + ".png"), "PNG", 90);
 }
 
 // Number of picture pixels with colour c.
@@ -104,13 +105,10 @@ TEST_P(Ansichten, EinzelschuesseErgebenDasselbeBildWieNeuzeichnen) {
         l.lab->Versuch.Schuss();
     const QImage nach_schuessen = l.bild->Bild().copy();
     l.lab->Labor.Alles_zeichnen();
-    int anders = 0;
-    for (int y = 0; y < 750; ++y)
-        for (int x = 0; x < 1050; ++x)
-            anders += (nach_schuessen.pixel(x, y) & 0xffffff) != l.Pixel(x, y);
-    if (anders)
+    const bool gleich = nach_schuessen == l.bild->Bild();
+    if (!gleich)
         nach_schuessen.save(QDir(Ordner()).filePath(QString("schuesse_") + a.name + ".png"));
-    EXPECT_EQ(anders, 0);
+    EXPECT_TRUE(gleich);
 }
 
 // The same for the ball gun, the spray can and the particle gun in a few views.
@@ -127,11 +125,8 @@ TEST(Einzelschuesse, JedesQuellmodellOhneRueckstaende) {
                 l.lab->Versuch.Schuss();
             const QImage nach_schuessen = l.bild->Bild().copy();
             l.lab->Labor.Alles_zeichnen();
-            int anders = 0;
-            for (int y = 0; y < 750; ++y)
-                for (int xx = 0; xx < 1050; ++xx)
-                    anders += (nach_schuessen.pixel(xx, y) & 0xffffff) != l.Pixel(xx, y);
-            EXPECT_EQ(anders, 0) << "type " << typ << " view " << z << "/" << x;
+            EXPECT_TRUE(nach_schuessen == l.bild->Bild())
+                << "type " << typ << " view " << z << "/" << x;
         }
     }
 }

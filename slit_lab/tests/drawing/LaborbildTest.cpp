@@ -19,10 +19,12 @@ QRgb rgb(const TFarbe& f) {
 // Pixels that differ between two pictures of the same size, as a bounding box (empty: none).
 QRect Unterschied(const QImage& a, const QImage& b) {
     QRect r;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* za = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff))
-                r = r.united(QRect(x, y, 1, 1));
+            if ((za[x] & 0xffffff) != (zb[x] & 0xffffff)) r = r.united(QRect(x, y, 1, 1));
+    }
     return r;
 }
 

@@ -24,6 +24,8 @@ struct TLabor {
     std::unique_ptr<TLaborbild> bild;
     int anzeigen = 0;                // scheduled refreshes
     std::vector<QImage> blitzbilder; // the picture at each synchronous refresh (flashes)
+    bool blitze_merken = true;       // false: only count them (long firing runs)
+    int blitze = 0;
 
     explicit TLabor(unsigned seed = 12345) {
         lab->Versuch.Zufall.seed(seed);
@@ -31,7 +33,8 @@ struct TLabor {
         bild = std::make_unique<TLaborbild>(*lab);
         bild->Anzeigen = [this](bool sofort) {
             if (sofort) {
-                blitzbilder.push_back(bild->Bild().copy());
+                ++blitze;
+                if (blitze_merken) blitzbilder.push_back(bild->Bild().copy());
             } else {
                 ++anzeigen;
             }
