@@ -286,6 +286,41 @@ TEST(Fortschritt, KurzeNeuzeichnungOhneFenster) {
     EXPECT_TRUE(l.fenster.fortschritt_sichtbar.empty());
 }
 
+// --------------------------------------------------------------------------- switches
+
+TEST(Schalter, HebelZeigtBeiAnNachObenSonstNachUnten) {
+    TLabor l;
+    TLaboraufbau& a = *l.lab;
+    const auto hebel_oben = [&](const TBildpunkt& m, const TFarbe& hebel) {
+        return l.Pixel(m.x, m.y - 11) == rgb(hebel);
+    };
+    const auto hebel_unten = [&](const TBildpunkt& m, const TFarbe& hebel) {
+        return l.Pixel(m.x, m.y + 11) == rgb(hebel);
+    };
+    EXPECT_FALSE(hebel_oben(a.Quelle.Schaltermitte(), a.Quelle.Hebelfarbe));
+    EXPECT_TRUE(hebel_unten(a.Quelle.Schaltermitte(), a.Quelle.Hebelfarbe));
+    EXPECT_TRUE(hebel_unten(a.Lampe.Schaltermitte(), a.Lampe.Hebelfarbe));
+    a.Quelle.Schalten(true);
+    a.Lampe.Schalten(true);
+    EXPECT_TRUE(hebel_oben(a.Quelle.Schaltermitte(), a.Quelle.Hebelfarbe));
+    EXPECT_FALSE(hebel_unten(a.Quelle.Schaltermitte(), a.Quelle.Hebelfarbe));
+    EXPECT_TRUE(hebel_oben(a.Lampe.Schaltermitte(), a.Lampe.Hebelfarbe));
+    // The disc itself around the lever.
+    const TBildpunkt m = a.Quelle.Schaltermitte();
+    EXPECT_EQ(l.Pixel(m.x - 10, m.y), rgb(a.Quelle.Schalterfarbe));
+    EXPECT_NE(l.Pixel(m.x - 17, m.y), rgb(a.Quelle.Schalterfarbe));
+}
+
+TEST(Schalter, FehlenBeiGrossemLeinwandabstand) {
+    TLabor l;
+    TLaboraufbau& a = *l.lab;
+    a.Labor.Leinwandabstand = 2000; // narrow monitors
+    l.bild->Neu_aufbauen();
+    const TBildpunkt q = a.Quelle.Schaltermitte(), k = a.Lampe.Schaltermitte();
+    EXPECT_NE(l.Pixel(q.x - 8, q.y), rgb(a.Quelle.Schalterfarbe));
+    EXPECT_NE(l.Pixel(k.x - 8, k.y), rgb(a.Lampe.Schalterfarbe));
+}
+
 // --------------------------------------------------------------------------- hit-testing
 
 TEST(Bauteilfarben, PassenZurBauteilerkennungDesModells) {
