@@ -11,8 +11,10 @@
 namespace {
 constexpr double Grad = 0.017453292519943295; // radians per degree
 
+// Rounded to nearest, halves to even; a value that is not finite (only from damaged input)
+// gives 0 instead of an undefined conversion.
 int32_t runden(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
+    return std::isfinite(v) ? static_cast<int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9))) : 0;
 }
 
 int32_t quadrat_abstand(int32_t x, int32_t y, const TBildpunkt& p) {

@@ -115,6 +115,8 @@ void Tschirm::Fotos_zeichnen() {
     if (!Fotostreifen_zeigen) return;
     for (int k = 1; k <= 3; ++k) {
         if (!Foto_vorhanden[k]) continue;
+        // Counts written from outside (experiment files) never reach beyond the buffers.
+        Fototreffer[k] = std::clamp(Fototreffer[k], 0, Fotoplaetze - 1);
         for (int i = 1; i <= Fototreffer[k]; ++i) {
             const TProjektion p = A.Versuch.Treffer_projizieren(Fotoliste[k][i]);
             Fotopunkte[k][i] = {p.x, p.y};

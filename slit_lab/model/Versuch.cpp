@@ -10,8 +10,10 @@
 #include <numbers>
 
 namespace {
+// Rounded to nearest, halves to even; a value that is not finite (only from damaged input)
+// gives 0 instead of an undefined conversion.
 int32_t runden(double v) {
-    return static_cast<int32_t>(std::nearbyint(v));
+    return std::isfinite(v) ? static_cast<int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9))) : 0;
 }
 
 // Bins -196..196 are computed and shown; the samplers propose -199..198.
@@ -421,7 +423,9 @@ int32_t TVersuch::Landebin(bool registriert, bool spalt1) {
 void TVersuch::Treffer_aufnehmen(int32_t x, int32_t y) {
     const int st = Streifen_von(y);
     if (st != 0) Streifen = static_cast<uint8_t>(st);
-    const int32_t n = Trefferzahl[Streifen] + 1;
+    if (Streifen < 1 || Streifen > 4) Streifen = 1;
+    // A negative count (damaged input) starts the strip afresh instead of writing before it.
+    const int32_t n = std::max(Trefferzahl[Streifen], 0) + 1;
     if (n >= Listenplaetze) {
         // Hard limit of the buffers; the full test of Schuss stops the source long before.
         Voll = true;

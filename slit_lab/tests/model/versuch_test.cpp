@@ -510,3 +510,43 @@ TEST_P(Teilchenart, FeuertMitUndOhneLampe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleZehn, Teilchenart, ::testing::Range(0, 10));
+
+// Counts and settings written from outside (experiment files) must never make the model write
+// beyond its buffers or compute with undefined values.
+TEST(BeschaedigteWerte, ZaehlerUndEinheiten) {
+    TLaborMitFakes t;
+    TVersuch& v = t.L.Versuch;
+    v.Trefferzahl = {0, -5, -5, -5, -5};
+    v.Streifen = 9;
+    v.Schuss();
+    EXPECT_EQ(v.Trefferzahl[v.Streifen], 1);
+    EXPECT_GE(v.Streifen, 1);
+    EXPECT_LE(v.Streifen, 4);
+
+    Tschirm& s = t.L.Schirm;
+    s.Foto_vorhanden[1] = true;
+    s.Fotozahl = 1;
+    s.Fototreffer[1] = 50000;
+    s.Fotostreifen_setzen(true);
+    EXPECT_EQ(s.Fototreffer[1], Tschirm::Fotoplaetze - 1);
+
+    t.L.Blende.Einheitsfaktor = 0;
+    t.L.Lampe.Schalten(true);
+    for (int x = -200; x <= 200; ++x) {
+        const int32_t w = v.Theoriewert(x);
+        EXPECT_GE(w, 0);
+        EXPECT_LE(w, 1000);
+    }
+    int von = 0, bis = 0;
+    v.Trefferzahl[3] = 123456;
+    EXPECT_TRUE(v.Zeichenbereich(0, 3, von, bis) || s.Fotostreifen_zeigen);
+    s.Fotostreifen_setzen(false);
+    ASSERT_TRUE(v.Zeichenbereich(0, 3, von, bis));
+    EXPECT_EQ(bis, TVersuch::Listenplaetze - 1);
+    v.Projizieren_Liste(0); // stays inside the lists
+    const int32_t vorher = v.Schusszahl;
+    v.Schuss(); // a strip over 9000: stops instead of firing
+    EXPECT_EQ(v.Schusszahl, vorher);
+    EXPECT_TRUE(v.Voll);
+    EXPECT_EQ(t.Fenster.Anzahl("voll"), 1);
+}
