@@ -57,8 +57,8 @@ public:
     // value (not positive, not finite) counts as 96 dpi.
     static int PixelJeCmVonDpi(double dpi);
 
-    // Printout of the frozen screen on an already set-up printer (the print dialog's part is
-    // done by DruckenButtonClick).
+    // Printout of the frozen screen on a printer that is already set up; DruckenButtonClick
+    // shows the print dialog first.
     void Drucke(QPrinter& drucker);
 
     laser::TLaserModell& Modell() { return *modell_; }
