@@ -76,6 +76,9 @@ void TFSplash::Zeigen(QWidget* hauptfenster) {
 
 void TFSplash::Timer1Timer() {
     Timer1->stop();
+    // Out of the way before the scenario is opened: a message about an unreadable file must not
+    // end up underneath a window that stays on top.
+    hide();
     emit Abgelaufen();
     close();
 }

@@ -7,8 +7,8 @@ class QTimer;
 
 // The splash window: borderless, on top, centred on the main window, 393 × 169 pixels, with the
 // program's logo, its name and version. Shown once, not modal; after 2000 ms its timer stops,
-// Abgelaufen() is emitted (the start-up opens a scenario named on the command line there) and
-// the window closes.
+// the window disappears and Abgelaufen() is emitted (the start-up opens a scenario named on the
+// command line there).
 class TFSplash : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     static constexpr int LOGO_HOEHE = 113;
     static constexpr int ANZEIGEDAUER_MS = 2000;
 
-    // The timer's tick: stops it, emits Abgelaufen() and closes the window.
+    // The timer's tick: stops it, hides the window and emits Abgelaufen().
     void Timer1Timer();
 
 signals:

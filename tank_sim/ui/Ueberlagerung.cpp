@@ -478,9 +478,11 @@ void TUeberlagerung::showEvent(QShowEvent* ev) {
     // Three chances in fifty. A modal request must not open in the middle of showing the tab;
     // it is asked for from the event loop.
     std::uniform_int_distribution<int> wurf(0, 49);
+    // The design window brings this tab to front while it closes; by the time the request
+    // would appear the tab is gone, and a request after the program was closed helps nobody.
     if (wurf(Zufall) < 3 && BitteAnfrage)
         QTimer::singleShot(0, this, [this] {
-            if (BitteAnfrage) BitteAnfrage();
+            if (BitteAnfrage && isVisible()) BitteAnfrage();
         });
     NeuBerechnenUndZeichnen();
 }

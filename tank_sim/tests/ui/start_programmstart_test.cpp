@@ -69,7 +69,8 @@ TEST(Splash, RahmenlosObenUndZentriert) {
     int abgelaufen = 0;
     QObject::connect(&splash, &TFSplash::Abgelaufen, [&] {
         ++abgelaufen;
-        EXPECT_TRUE(splash.isVisible()); // the scenario opens before the splash closes
+        // Gone before the scenario opens, so no message box can hide behind it.
+        EXPECT_FALSE(splash.isVisible());
     });
     splash.Timer1Timer();
     EXPECT_EQ(abgelaufen, 1);

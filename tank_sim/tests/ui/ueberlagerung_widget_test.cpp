@@ -265,11 +265,19 @@ TEST_F(UeberlagerungTab, SpendenbitteMitDreiChancenAusFuenfzig) {
         std::mt19937 vergleich(saat);
         if (std::uniform_int_distribution<int>(0, 49)(vergleich) < 3) ++erwartet;
         tab->show();
+        QCoreApplication::processEvents();
+        tab->hide();
+    }
+    EXPECT_EQ(gefragt, erwartet);
+    EXPECT_GT(erwartet, 0);
+    // Not when the tab is gone again before the request could appear (closing the window).
+    for (std::uint32_t saat = 0; saat < 200; ++saat) {
+        tab->setzeZufallsSaat(saat);
+        tab->show();
         tab->hide();
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(gefragt, erwartet);
-    EXPECT_GT(erwartet, 0);
 }
 
 TEST_F(UeberlagerungTab, AbschnittSchreibenUndLesen) {
