@@ -11,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ondrivalsen"));
+    // Lets the desktop match the windows to the registered desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ondrivalsen"));
 
     // Every start offers the desktop the association of scenario files with this program; it
     // is silent whatever happens.
