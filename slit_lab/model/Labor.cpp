@@ -133,6 +133,7 @@ void Tlabor::Neu_projizieren() {
     Fortschritt_beginnen(0);
     A.Versuch.Treffer_neu_zeichnen();
     A.Schirm.Fotos_zeichnen();
+    Fortschritt_beenden();
     A.Versuch.Verteilungen_berechnen();
 }
 

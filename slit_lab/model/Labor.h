@@ -86,7 +86,8 @@ public:
     void Fortschritt_melden(int32_t gezeichnet, int32_t zeichenzahl);
     // Called by the drawing layer for every dot: counts it and reports every 500th (not for art 1).
     void Punkt_gezeichnet(int art);
-    // Hide the progress window if it is still up (a redraw painted fewer dots than announced).
+    // End of a bulk redraw: hide the progress window if it is still up (fewer dots were painted
+    // than announced, e.g. strips covered by photos).
     void Fortschritt_beenden();
 
     // Status panels 6 (zoom), 1 (energy), 3 (slit width) and 4 (slit distance).

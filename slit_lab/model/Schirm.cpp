@@ -123,7 +123,6 @@ void Tschirm::Fotos_zeichnen() {
         }
     }
     A.Zeichner().Fotos_zeichnen();
-    A.Labor.Fortschritt_beenden();
 }
 
 void Tschirm::Foto_machen(int k) {
@@ -139,6 +138,7 @@ void Tschirm::Foto_machen(int k) {
     if (Fotostreifen_zeigen) {
         A.Labor.Fortschritt_beginnen(3);
         Fotos_zeichnen();
+        A.Labor.Fortschritt_beenden();
         A.Labor.Alles_zeichnen();
     }
 }
@@ -152,6 +152,7 @@ void Tschirm::Foto_loeschen(int k) {
     if (Fotostreifen_zeigen) {
         A.Labor.Fortschritt_beginnen(3);
         Fotos_zeichnen();
+        A.Labor.Fortschritt_beenden();
         A.Labor.Alles_zeichnen();
     }
 }
@@ -176,6 +177,7 @@ void Tschirm::Fotostreifen_setzen(bool an) {
     A.Labor.Fortschritt_beginnen(0);
     A.Versuch.Treffer_neu_zeichnen();
     if (an) Fotos_zeichnen();
+    A.Labor.Fortschritt_beenden();
     A.Versuch.Theorie_zeichnen();
     A.Labor.Alles_zeichnen();
 }

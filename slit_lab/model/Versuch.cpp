@@ -712,7 +712,6 @@ void TVersuch::Treffer_neu_zeichnen() {
     Trefferbild_loeschen();
     Projizieren_Liste(0);
     A.Zeichner().Zeichnen_Liste(0);
-    A.Labor.Fortschritt_beenden();
 }
 
 void TVersuch::Speed_freigeben() {

@@ -243,3 +243,13 @@ TEST(Positionsanzeige, SichtlinieParallelZumSchirm) {
     int32_t u = 0;
     EXPECT_TRUE(t.L.Labor.Schirmposition(t.L.Labor.Mitte_x + 5, 300, u));
 }
+
+TEST(Fortschritt, NeuProjizierenSchliesstDasFensterAmEnde) {
+    TLaborMitFakes t;
+    t.L.Versuch.Schusszahl = 3000; // announced, but the fake layer paints nothing
+    t.L.Labor.Neu_projizieren();
+    EXPECT_EQ(t.Fenster.Fortschritt, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(t.L.Labor.Fortschritt_sichtbar);
+    EXPECT_EQ(t.Zeichner.Listen, std::vector<int>{0});
+    EXPECT_GE(t.Zeichner.Theorie, 1);
+}
