@@ -56,7 +56,7 @@ void BM_HoehenfeldAuffrischen(benchmark::State& state) {
     const THoehenfeldAnzeige anzeige{TFarbmodus::Auslenkung, THoehenmodus::Auslenkung, 1.0f, 1.0f};
     for (auto _ : state) {
         hf.Auffrischen(GitterSichtVon(*s), anzeige);
-        benchmark::DoNotOptimize(hf.Hoehen());
+        benchmark::DoNotOptimize(hf.Daten());
         benchmark::ClobberMemory();
     }
 }
@@ -70,7 +70,7 @@ void BM_Bild(benchmark::State& state) {
     for (auto _ : state) {
         s->Schritt(false);
         hf.Auffrischen(GitterSichtVon(*s), anzeige);
-        benchmark::DoNotOptimize(hf.Farben());
+        benchmark::DoNotOptimize(hf.Daten());
         benchmark::ClobberMemory();
     }
 }

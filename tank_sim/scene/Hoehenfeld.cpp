@@ -8,11 +8,12 @@ void THoehenfeld::Einrichten(const TAbtastung& abtastung, int daempfungsrand, in
     Abtast = abtastung;
     Nx = abtastung.AnzahlX();
     Ny = abtastung.AnzahlY();
-    Rand = daempfungsrand;
     IndexI.assign(Nx, 0);
     IndexJ.assign(Ny, 0);
     RandI.assign(Nx, 0);
-    RandJ.assign(Ny, 0);
+    RandJ.assign(Ny, 0.0f);
+    RandAlle.assign(Ny, 1.0f);
+    RandZeilen = false;
     // Indices outside the arrays (a lattice larger than the arrays, from a damaged file) are
     // pinned to the last column or row instead of reading past the end.
     const int hoechster = std::max(spaltenzahl - 1, 0);
@@ -23,84 +24,90 @@ void THoehenfeld::Einrichten(const TAbtastung& abtastung, int daempfungsrand, in
     }
     for (int r = 0; r < Ny; ++r) {
         const int j = AbtastIndexJ(Abtast.ProbeY(Ny - 1 - r), Abtast, daempfungsrand, ymax);
-        RandJ[r] = j < daempfungsrand;
+        RandJ[r] = j < daempfungsrand ? 1.0f : 0.0f;
+        RandZeilen = RandZeilen || j < daempfungsrand;
         IndexJ[r] = std::clamp(j, 0, hoechster);
     }
     JFortlaufend = true;
     for (int r = 1; r < Ny; ++r)
         JFortlaufend = JFortlaufend && IndexJ[r] == IndexJ[0] + r;
-    HoehenPuffer.assign(std::size_t(Nx) * Ny, 0.0f);
-    FarbenPuffer.assign(std::size_t(Nx) * Ny * 3, 0.0f);
-    for (std::size_t s = 0; s < std::size_t(Nx) * Ny; ++s)
-        FarbenPuffer[3 * s + 2] = 1.0f;
+    Puffer.assign(EAnzahl * AnzahlProben(), 0.0f);
+    std::fill_n(EbeneSchreiben(EBlau), AnzahlProben(), 1.0f);
     ++Stand;
 }
 
 TProbenFarbe THoehenfeld::Farbe(int k, int r) const {
-    const float* f = &FarbenPuffer[(std::size_t(k) * Ny + r) * 3];
-    return TProbenFarbe{f[0], f[1], f[2], 1.0f};
+    auto kl = [](float x) { return std::min(std::max(x, 0.0f), 1.0f); };
+    return TProbenFarbe{kl(Wert(ERot, k, r)), kl(Wert(EGruen, k, r)), kl(Wert(EBlau, k, r)), 1.0f};
 }
 
 namespace {
 
-inline float Klemmen(float x) {
-    return std::min(std::max(x, 0.0f), 1.0f);
-}
+struct TSpalte {
+    const float* a;    // Auslenkung, column i
+    const float* v;    // Verstaerkung
+    const float* amp;  // AmplitudeAnzeige
+    const float* rand; // per row: 1 in the damping border
+    float *hoehe, *rot, *gruen, *blau;
+};
 
-// One column of samples. The colour formula is chosen by the template parameter so that the
-// inner loop has no mode branch; `Jf` selects the contiguous fast path.
-template <TFarbmodus Modus, bool Jf>
-void Spalte(const float* a, const float* v, const float* amp, const int* indexJ,
-            const std::uint8_t* randJ, bool spalteImRand, int ny, THoehenmodus hoehenmodus,
-            float kehrAusl, float kehrAmp, float* hoehe, float* farbe) {
-    const int j0 = indexJ[0];
+// One column of samples, branch-free so that it vectorises. The colour formula is chosen by
+// the template parameter; the height is wm·m + wa·AmplitudeAnzeige with weights 0 or 1.
+// With `Sammeln` the lattice row of sample row r is indexJ[r]; otherwise the lattice
+// pointers already point at the row of r = 0 and the rows follow contiguously.
+template <TFarbmodus Modus, bool Rand, bool Sammeln>
+void Spalte(const TSpalte& s, int ny, const int* __restrict indexJ, float wm, float wa,
+            float kehrAusl, float kehrAmp) {
+    const float* __restrict a = s.a;
+    const float* __restrict v = s.v;
+    const float* __restrict amp = s.amp;
+    const float* __restrict rand = s.rand;
+    float* __restrict hoehe = s.hoehe;
+    float* __restrict rot = s.rot;
+    float* __restrict gruen = s.gruen;
+    float* __restrict blau = s.blau;
+    const float k = std::fabs(kehrAusl);
+#pragma GCC ivdep
     for (int r = 0; r < ny; ++r) {
-        const int j = Jf ? j0 + r : indexJ[r];
-        const float m = a[j] * v[j];
-        const float aa = amp[j];
-        hoehe[r] = hoehenmodus == THoehenmodus::Auslenkung  ? m
-                   : hoehenmodus == THoehenmodus::Amplitude ? aa
-                                                            : 0.0f;
-        float rot, gruen, blau;
+        const int jj = Sammeln ? indexJ[r] : r;
+        const float m = a[jj] * v[jj];
+        const float aa = amp[jj];
+        hoehe[r] = wm * m + wa * aa;
+        float ro, gr, bl;
         if constexpr (Modus == TFarbmodus::Auslenkung) {
-            const float s = std::fabs(m * kehrAusl);
-            rot = m > 0.0f ? s : 0.0f;
-            gruen = m > 0.0f ? 0.0f : s;
-            blau = 1.0f - s;
+            // 1.5|o| into red for m > 0, into green otherwise, written without branches.
+            ro = std::max(m, 0.0f) * k;
+            gr = std::max(-m, 0.0f) * k;
+            bl = 1.0f - (ro + gr);
         } else if constexpr (Modus == TFarbmodus::Amplitude) {
             const float x = aa * kehrAmp;
-            rot = x;
-            gruen = 0.0f;
-            blau = 1.2f - std::fabs(x) * 1.5f;
+            ro = x;
+            gr = 0.0f;
+            bl = 1.2f - std::fabs(x) * 1.5f;
         } else {
-            rot = 0.0f;
-            gruen = 0.0f;
-            blau = 1.0f;
+            ro = 0.0f;
+            gr = 0.0f;
+            bl = 1.0f;
         }
-        if (spalteImRand || randJ[r]) gruen = 0.05f;
-        farbe[3 * r] = Klemmen(rot);
-        farbe[3 * r + 1] = Klemmen(gruen);
-        farbe[3 * r + 2] = Klemmen(blau);
+        // Damping border: green 0.05.
+        if constexpr (Rand) gr += rand[r] * (0.05f - gr);
+        rot[r] = ro;
+        gruen[r] = gr;
+        blau[r] = bl;
     }
 }
 
-template <TFarbmodus Modus>
-void AlleSpalten(const TGitterSicht& g, THoehenmodus hm, float kehrAusl, float kehrAmp, int nx,
-                 int ny, const int* indexI, const std::uint8_t* randI, const int* indexJ,
-                 const std::uint8_t* randJ, bool jf, float* hoehen, float* farben) {
-    for (int k = 0; k < nx; ++k) {
-        const std::size_t spalte = std::size_t(indexI[k]) * g.Zeilenlaenge;
-        const float* a = g.Auslenkung + spalte;
-        const float* v = g.Verstaerkung + spalte;
-        const float* amp = g.AmplitudeAnzeige + spalte;
-        float* h = hoehen + std::size_t(k) * ny;
-        float* f = farben + std::size_t(k) * ny * 3;
-        if (jf)
-            Spalte<Modus, true>(a, v, amp, indexJ, randJ, randI[k], ny, hm, kehrAusl, kehrAmp, h,
-                                f);
-        else
-            Spalte<Modus, false>(a, v, amp, indexJ, randJ, randI[k], ny, hm, kehrAusl, kehrAmp, h,
-                                 f);
+template <TFarbmodus Modus, bool Rand>
+void SpalteWaehlen(const TSpalte& s, int ny, const int* indexJ, bool jf, float wm, float wa,
+                   float kehrAusl, float kehrAmp) {
+    if (jf) {
+        TSpalte z = s;
+        z.a += indexJ[0];
+        z.v += indexJ[0];
+        z.amp += indexJ[0];
+        Spalte<Modus, Rand, false>(z, ny, nullptr, wm, wa, kehrAusl, kehrAmp);
+    } else {
+        Spalte<Modus, Rand, true>(s, ny, indexJ, wm, wa, kehrAusl, kehrAmp);
     }
 }
 
@@ -113,23 +120,75 @@ void THoehenfeld::Auffrischen(const TGitterSicht& g, const THoehenfeldAnzeige& a
     float kehrAusl = 1.5f / (g.maxAmplitude * anzeige.SkalaAuslenkung);
     if (g.exakt) kehrAusl *= 0.6f;
     const float kehrAmp = 1.0f / (g.maxAmplitude * anzeige.SkalaAmplitude);
-    float* h = HoehenPuffer.data();
-    float* f = FarbenPuffer.data();
-    switch (anzeige.Farbmodus) {
-    case TFarbmodus::Auslenkung:
-        AlleSpalten<TFarbmodus::Auslenkung>(g, anzeige.Hoehenmodus, kehrAusl, kehrAmp, Nx, Ny,
-                                            IndexI.data(), RandI.data(), IndexJ.data(),
-                                            RandJ.data(), JFortlaufend, h, f);
-        break;
-    case TFarbmodus::Amplitude:
-        AlleSpalten<TFarbmodus::Amplitude>(g, anzeige.Hoehenmodus, kehrAusl, kehrAmp, Nx, Ny,
-                                           IndexI.data(), RandI.data(), IndexJ.data(), RandJ.data(),
-                                           JFortlaufend, h, f);
-        break;
-    case TFarbmodus::Blau:
-        AlleSpalten<TFarbmodus::Blau>(g, anzeige.Hoehenmodus, kehrAusl, kehrAmp, Nx, Ny,
-                                      IndexI.data(), RandI.data(), IndexJ.data(), RandJ.data(),
-                                      JFortlaufend, h, f);
-        break;
+    const float wm = anzeige.Hoehenmodus == THoehenmodus::Auslenkung ? 1.0f : 0.0f;
+    const float wa = anzeige.Hoehenmodus == THoehenmodus::Amplitude ? 1.0f : 0.0f;
+    const std::size_t n = AnzahlProben();
+    for (int k = 0; k < Nx; ++k) {
+        const std::size_t spalte = std::size_t(IndexI[k]) * g.Zeilenlaenge;
+        const std::size_t o = std::size_t(k) * Ny;
+        float* p = Puffer.data();
+        const TSpalte s{g.Auslenkung + spalte,       g.Verstaerkung + spalte,
+                        g.AmplitudeAnzeige + spalte, RandI[k] ? RandAlle.data() : RandJ.data(),
+                        p + EHoehe * n + o,          p + ERot * n + o,
+                        p + EGruen * n + o,          p + EBlau * n + o};
+        const bool rand = RandI[k] || RandZeilen;
+        switch (anzeige.Farbmodus) {
+        case TFarbmodus::Auslenkung:
+            rand ? SpalteWaehlen<TFarbmodus::Auslenkung, true>(s, Ny, IndexJ.data(), JFortlaufend,
+                                                               wm, wa, kehrAusl, kehrAmp)
+                 : SpalteWaehlen<TFarbmodus::Auslenkung, false>(s, Ny, IndexJ.data(), JFortlaufend,
+                                                                wm, wa, kehrAusl, kehrAmp);
+            break;
+        case TFarbmodus::Amplitude:
+            rand ? SpalteWaehlen<TFarbmodus::Amplitude, true>(s, Ny, IndexJ.data(), JFortlaufend,
+                                                              wm, wa, kehrAusl, kehrAmp)
+                 : SpalteWaehlen<TFarbmodus::Amplitude, false>(s, Ny, IndexJ.data(), JFortlaufend,
+                                                               wm, wa, kehrAusl, kehrAmp);
+            break;
+        case TFarbmodus::Blau:
+            rand ? SpalteWaehlen<TFarbmodus::Blau, true>(s, Ny, IndexJ.data(), JFortlaufend, wm, wa,
+                                                         kehrAusl, kehrAmp)
+                 : SpalteWaehlen<TFarbmodus::Blau, false>(s, Ny, IndexJ.data(), JFortlaufend, wm,
+                                                          wa, kehrAusl, kehrAmp);
+            break;
+        }
+        // Slopes while the neighbouring columns are still in the cache: dz/dy of this column,
+        // dz/dx of the one before (it needs this one).
+        SteigungYSpalte(k);
+        if (k > 0) SteigungXSpalte(k - 1);
     }
+    SteigungXSpalte(Nx - 1);
+}
+
+void THoehenfeld::SteigungXSpalte(int k) {
+    const std::size_t n = AnzahlProben();
+    float* __restrict sx = Puffer.data() + ESteigungX * n + std::size_t(k) * Ny;
+    if (Nx < 2) {
+        std::fill_n(sx, Ny, 0.0f);
+        return;
+    }
+    // x neighbours are the columns k − 1 and k + 1 (one-sided at the edges).
+    const float* h = Puffer.data() + EHoehe * n;
+    const int km = k > 0 ? k - 1 : k, kp = k + 1 < Nx ? k + 1 : k;
+    const float fx = (kp - km) == 2 ? 0.5f / Abtast.Schritt : 1.0f / Abtast.Schritt;
+    const float* __restrict links = h + std::size_t(km) * Ny;
+    const float* __restrict rechts = h + std::size_t(kp) * Ny;
+    for (int r = 0; r < Ny; ++r)
+        sx[r] = (rechts[r] - links[r]) * fx;
+}
+
+void THoehenfeld::SteigungYSpalte(int k) {
+    const std::size_t n = AnzahlProben();
+    float* __restrict sy = Puffer.data() + ESteigungY * n + std::size_t(k) * Ny;
+    if (Ny < 2) {
+        std::fill_n(sy, Ny, 0.0f);
+        return;
+    }
+    const float* __restrict mitte = Puffer.data() + EHoehe * n + std::size_t(k) * Ny;
+    const float halb = 0.5f / Abtast.Schritt, voll = 1.0f / Abtast.Schritt;
+    // y grows where r falls: dz/dy = (h[r − 1] − h[r + 1])/(2·Schritt).
+    sy[0] = (mitte[0] - mitte[1]) * voll;
+    for (int r = 1; r + 1 < Ny; ++r)
+        sy[r] = (mitte[r - 1] - mitte[r + 1]) * halb;
+    sy[Ny - 1] = (mitte[Ny - 2] - mitte[Ny - 1]) * voll;
 }

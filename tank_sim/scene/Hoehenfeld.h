@@ -27,27 +27,38 @@ struct THoehenfeldAnzeige {
     float SkalaAmplitude = 1.0f;
 };
 
-// CPU side of the height field: sample heights and colours in buffers allocated when the
-// sampling or the lattice changes (`Einrichten`) and refilled in one pass per frame
+// CPU side of the height field: sample heights, slopes and colours in one buffer allocated when
+// the sampling or the lattice changes (`Einrichten`) and refilled in one pass per frame
 // (`Auffrischen`), allocation-free.
 //
-// Buffer layout: sample (k, r) at k·AnzahlY() + r, where k counts x samples from XMin and r
-// counts y samples from YMax downwards (r = AnzahlY() − 1 − l, l from YMin). For the usual
-// sampling r is the lattice row y, so the inner loop walks along the simulation's contiguous
-// rows. Colours are three floats per sample, clamped to 0..1.
+// The buffer holds six planes of AnzahlX()·AnzahlY() floats each, in this order: height,
+// dz/dx, dz/dy, red, green, blue. Within a plane, sample (k, r) is at k·AnzahlY() + r, where k
+// counts x samples from XMin and r counts y samples from YMax downwards (r = AnzahlY() − 1 − l,
+// l from YMin). For the usual sampling r is the lattice row y, so the inner loops walk along
+// the simulation's contiguous rows and write contiguous planes (the compiler turns them into
+// vector code). Colour channels are stored as computed; the renderer clamps them to 0..1.
 class THoehenfeld {
 public:
+    enum TEbene { EHoehe = 0, ESteigungX, ESteigungY, ERot, EGruen, EBlau, EAnzahl };
+
     void Einrichten(const TAbtastung& abtastung, int daempfungsrand, int ymax, int spaltenzahl);
     void Auffrischen(const TGitterSicht& gitter, const THoehenfeldAnzeige& anzeige);
 
     const TAbtastung& Abtastung() const { return Abtast; }
     int AnzahlX() const { return Nx; }
     int AnzahlY() const { return Ny; }
-    const float* Hoehen() const { return HoehenPuffer.data(); }
-    const float* Farben() const { return FarbenPuffer.data(); }
-    float Hoehe(int k, int r) const { return HoehenPuffer[std::size_t(k) * Ny + r]; }
+    std::size_t AnzahlProben() const { return std::size_t(Nx) * Ny; }
+    // All six planes, EAnzahl·AnzahlProben() floats.
+    const float* Daten() const { return Puffer.data(); }
+    const float* Ebene(TEbene e) const { return Puffer.data() + e * AnzahlProben(); }
+    float Hoehe(int k, int r) const { return Wert(EHoehe, k, r); }
+    // Slopes in scene units, central differences (one-sided at the edges); the renderer makes
+    // the normals (−dz/dx, −dz/dy, 1) from them.
+    float SteigungX(int k, int r) const { return Wert(ESteigungX, k, r); }
+    float SteigungY(int k, int r) const { return Wert(ESteigungY, k, r); }
+    // The colour as shown: channels clamped to 0..1.
     TProbenFarbe Farbe(int k, int r) const;
-    // Scene position of sample (k, r) at its present height.
+    // Scene position of sample (k, r).
     float ProbeX(int k) const { return Abtast.ProbeX(k); }
     float ProbeY(int r) const { return Abtast.ProbeY(Ny - 1 - r); }
     int GitterI(int k) const { return IndexI[k]; }
@@ -56,12 +67,24 @@ public:
     std::uint64_t Version() const { return Stand; }
 
 private:
+    float Wert(TEbene e, int k, int r) const {
+        return Puffer[e * AnzahlProben() + std::size_t(k) * Ny + r];
+    }
+    float* EbeneSchreiben(TEbene e) { return Puffer.data() + e * AnzahlProben(); }
+    // Slopes by central differences (one-sided at the edges), done on the CPU because a
+    // software rasteriser fetches neighbour heights in a shader far more slowly.
+    void SteigungXSpalte(int k);
+    void SteigungYSpalte(int k);
+
     TAbtastung Abtast;
     int Nx = 0, Ny = 0;
-    int Rand = 0;
     std::vector<int> IndexI, IndexJ;
-    std::vector<std::uint8_t> RandI, RandJ;
+    std::vector<std::uint8_t> RandI;
+    // Per row r: 1 where the row lies in the damping border, else 0 (as float so the colour
+    // loop can blend without a branch); `RandAlle` is all ones, for border columns.
+    std::vector<float> RandJ, RandAlle;
     bool JFortlaufend = false; // IndexJ[r] = IndexJ[0] + r for all r
-    std::vector<float> HoehenPuffer, FarbenPuffer;
+    bool RandZeilen = false;   // some row lies in the damping border
+    std::vector<float> Puffer;
     std::uint64_t Stand = 0;
 };

@@ -11,32 +11,27 @@ namespace {
 
 const char* const HoehenfeldVS = R"(#version 330 core
 layout(location = 0) in ivec2 aProbe;   // (k, r): x sample from XMin, y sample from YMax down
-layout(location = 1) in vec3 aFarbe;
-uniform sampler2D uHoehen;             // texel (r, k)
+layout(location = 1) in float aHoehe;
+layout(location = 2) in float aSteigungX; // dz/dx
+layout(location = 3) in float aSteigungY; // dz/dy
+layout(location = 4) in float aRot;
+layout(location = 5) in float aGruen;
+layout(location = 6) in float aBlau;
 uniform mat4 uMvp;
 uniform float uXMin;
 uniform float uYMin;
 uniform float uSchritt;
-uniform ivec2 uAnzahl;                 // (AnzahlX, AnzahlY)
+uniform int uAnzahlY;
 out vec3 vPos;
 out vec3 vNormal;
 out vec3 vFarbe;
-float h(int k, int r) {
-    k = clamp(k, 0, uAnzahl.x - 1);
-    r = clamp(r, 0, uAnzahl.y - 1);
-    return texelFetch(uHoehen, ivec2(r, k), 0).r;
-}
 void main() {
-    int k = aProbe.x;
-    int r = aProbe.y;
-    vec3 p = vec3(uXMin + float(k) * uSchritt, uYMin + float(uAnzahl.y - 1 - r) * uSchritt,
-                  h(k, r));
-    // Central differences; y grows where r falls.
-    float dzdx = (h(k + 1, r) - h(k - 1, r)) / (2.0 * uSchritt);
-    float dzdy = (h(k, r - 1) - h(k, r + 1)) / (2.0 * uSchritt);
-    vNormal = normalize(vec3(-dzdx, -dzdy, 1.0));
+    vec3 p = vec3(uXMin + float(aProbe.x) * uSchritt,
+                  uYMin + float(uAnzahlY - 1 - aProbe.y) * uSchritt, aHoehe);
+    vNormal = vec3(-aSteigungX, -aSteigungY, 1.0);
     vPos = p;
-    vFarbe = aFarbe;
+    // Channels outside 0..1 are clamped, as the fixed-function pipeline clamps colours.
+    vFarbe = clamp(vec3(aRot, aGruen, aBlau), 0.0, 1.0);
     gl_Position = uMvp * vec4(p, 1.0);
 }
 )";
@@ -200,15 +195,8 @@ bool TSzenenRenderer::Initialisieren() {
 
     gl->glGenVertexArrays(1, &HfVao);
     gl->glGenBuffers(1, &HfProbenVbo);
-    gl->glGenBuffers(1, &HfFarbVbo);
+    gl->glGenBuffers(1, &HfDatenVbo);
     gl->glGenBuffers(1, &HfEbo);
-    gl->glGenTextures(1, &HfTextur);
-    gl->glBindTexture(GL_TEXTURE_2D, HfTextur);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl->glBindTexture(GL_TEXTURE_2D, 0);
     HfNx = HfNy = 0;
     HfStand = ~std::uint64_t(0);
 
@@ -219,15 +207,14 @@ bool TSzenenRenderer::Initialisieren() {
 void TSzenenRenderer::Freigeben() {
     if (!gl) return;
     const unsigned vaos[] = {HfVao, WuerfelVao, QuadratVao, LinienVao};
-    const unsigned vbos[] = {HfProbenVbo, HfFarbVbo, HfEbo, WuerfelVbo, QuadratVbo, LinienVbo};
+    const unsigned vbos[] = {HfProbenVbo, HfDatenVbo, HfEbo, WuerfelVbo, QuadratVbo, LinienVbo};
     for (unsigned v : vaos)
         if (v) gl->glDeleteVertexArrays(1, &v);
     for (unsigned b : vbos)
         if (b) gl->glDeleteBuffers(1, &b);
-    if (HfTextur) gl->glDeleteTextures(1, &HfTextur);
     HfVao = WuerfelVao = QuadratVao = LinienVao = 0;
-    HfProbenVbo = HfFarbVbo = HfEbo = WuerfelVbo = QuadratVbo = LinienVbo = 0;
-    HfTextur = 0;
+    HfProbenVbo = HfDatenVbo = HfEbo = 0;
+    WuerfelVbo = QuadratVbo = LinienVbo = 0;
     ProgHoehenfeld.reset();
     ProgFlach.reset();
     ProgLinien.reset();
@@ -260,19 +247,20 @@ void TSzenenRenderer::HoehenfeldGitterBauen(int nx, int ny) {
                      GL_STATIC_DRAW);
     gl->glEnableVertexAttribArray(0);
     gl->glVertexAttribIPointer(0, 2, GL_INT, 2 * sizeof(int), nullptr);
-    gl->glBindBuffer(GL_ARRAY_BUFFER, HfFarbVbo);
-    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::size_t(nx) * ny * 3 * sizeof(float)), nullptr,
+    const std::size_t n = std::size_t(nx) * ny;
+    // One buffer with the six planes of THoehenfeld (height, slopes, colour channels).
+    gl->glBindBuffer(GL_ARRAY_BUFFER, HfDatenVbo);
+    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * THoehenfeld::EAnzahl * sizeof(float)), nullptr,
                      GL_STREAM_DRAW);
-    gl->glEnableVertexAttribArray(1);
-    gl->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    for (unsigned e = 0; e < THoehenfeld::EAnzahl; ++e) {
+        gl->glEnableVertexAttribArray(1 + e);
+        gl->glVertexAttribPointer(1 + e, 1, GL_FLOAT, GL_FALSE, sizeof(float),
+                                  reinterpret_cast<void*>(e * n * sizeof(float)));
+    }
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, HfEbo);
     gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indizes.size() * sizeof(unsigned)),
                      indizes.data(), GL_STATIC_DRAW);
     gl->glBindVertexArray(0);
-
-    gl->glBindTexture(GL_TEXTURE_2D, HfTextur);
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, ny, nx, 0, GL_RED, GL_FLOAT, nullptr);
-    gl->glBindTexture(GL_TEXTURE_2D, 0);
     HfStand = ~std::uint64_t(0);
 }
 
@@ -283,15 +271,12 @@ void TSzenenRenderer::HoehenfeldHochladen(const TSzene& szene) {
     if (hf.Version() == HfStand) return;
     HfStand = hf.Version();
     const std::size_t n = std::size_t(HfNx) * HfNy;
-    gl->glBindBuffer(GL_ARRAY_BUFFER, HfFarbVbo);
+    const GLsizeiptr bytes = GLsizeiptr(n * THoehenfeld::EAnzahl * sizeof(float));
+    gl->glBindBuffer(GL_ARRAY_BUFFER, HfDatenVbo);
     // Orphan the old storage so the driver need not wait for the last frame's draw.
-    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 3 * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    gl->glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(n * 3 * sizeof(float)), hf.Farben());
+    gl->glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    gl->glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, hf.Daten());
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
-    gl->glBindTexture(GL_TEXTURE_2D, HfTextur);
-    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, HfNy, HfNx, GL_RED, GL_FLOAT, hf.Hoehen());
-    gl->glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void TSzenenRenderer::LichtSetzen(QOpenGLShaderProgram& p, const TSzene& szene) {
@@ -371,15 +356,10 @@ void TSzenenRenderer::Zeichnen(const TSzene& szene, int breite, int hoehe) {
         ProgHoehenfeld->setUniformValue("uXMin", hf.Abtastung().XMin);
         ProgHoehenfeld->setUniformValue("uYMin", hf.Abtastung().YMin);
         ProgHoehenfeld->setUniformValue("uSchritt", hf.Abtastung().Schritt);
-        // ivec2: QOpenGLShaderProgram only sets float vectors.
-        gl->glUniform2i(ProgHoehenfeld->uniformLocation("uAnzahl"), HfNx, HfNy);
-        ProgHoehenfeld->setUniformValue("uHoehen", 0);
-        gl->glActiveTexture(GL_TEXTURE0);
-        gl->glBindTexture(GL_TEXTURE_2D, HfTextur);
+        ProgHoehenfeld->setUniformValue("uAnzahlY", HfNy);
         gl->glBindVertexArray(HfVao);
         gl->glDrawElements(GL_TRIANGLES, HfIndexAnzahl, GL_UNSIGNED_INT, nullptr);
         gl->glBindVertexArray(0);
-        gl->glBindTexture(GL_TEXTURE_2D, 0);
         ProgHoehenfeld->release();
     }
 

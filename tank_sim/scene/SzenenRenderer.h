@@ -47,7 +47,8 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> ProgHoehenfeld, ProgFlach, ProgLinien;
 
     // Height field.
-    unsigned HfVao = 0, HfProbenVbo = 0, HfFarbVbo = 0, HfEbo = 0, HfTextur = 0;
+    unsigned HfVao = 0, HfProbenVbo = 0, HfDatenVbo = 0;
+    unsigned HfEbo = 0;
     int HfNx = 0, HfNy = 0;
     int HfIndexAnzahl = 0;
     std::uint64_t HfStand = ~std::uint64_t(0);

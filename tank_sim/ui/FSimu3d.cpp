@@ -389,7 +389,7 @@ void TFSimu3d::Takt() {
         // The next frame event follows the swap of this frame; the watchdog keeps the
         // simulation going when no frame gets shown (window covered or minimised).
         BildAusstehend = true;
-        Kadenzer.start(250);
+        Kadenzer.start(1000);
     } else {
         BildAusstehend = false;
         Kadenzer.start(Gestoppt ? 50 : 0);

@@ -215,9 +215,10 @@ TEST(Hoehenfeld, AuffrischenStimmtMitProbenfarbeUeberein) {
                             const TProbenFarbe soll = Probenfarbe(fm, e);
                             const TProbenFarbe ist = hf.Farbe(k, r);
                             auto kl = [](float x) { return std::min(std::max(x, 0.0f), 1.0f); };
-                            ASSERT_NEAR(ist.r, kl(soll.r), 1e-5f) << k << " " << r;
-                            ASSERT_NEAR(ist.g, kl(soll.g), 1e-5f) << k << " " << r;
-                            ASSERT_NEAR(ist.b, kl(soll.b), 1e-5f) << k << " " << r;
+                            const float tol = 1e-5f;
+                            ASSERT_NEAR(ist.r, kl(soll.r), tol) << k << " " << r;
+                            ASSERT_NEAR(ist.g, kl(soll.g), tol) << k << " " << r;
+                            ASSERT_NEAR(ist.b, kl(soll.b), tol) << k << " " << r;
                             ASSERT_FLOAT_EQ(hf.Hoehe(k, r),
                                             Probenhoehe(hm, e.m, e.amplitudeAnzeige));
                         }
@@ -239,6 +240,34 @@ TEST(Hoehenfeld, ZuGrossesGitterLiestNichtUeberDieFelder) {
     for (int r = 0; r < hf.AnzahlY(); ++r) {
         ASSERT_GE(hf.GitterJ(r), 0);
         ASSERT_LE(hf.GitterJ(r), 400);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Hoehenfeld, SteigungenAusMittigenDifferenzen) {
+    // Surface z = 0.3·x + 0.2·y (scene units) over an 80 × 80 tank: lattice column i holds
+    // x = (i − D)/10 − 4, lattice row j holds y = 4 − (j − D)/10.
+    constexpr int N = 401, D = 10;
+    std::vector<float> ausl(N * N), eins(N * N, 1.0f), null(N * N, 0.0f);
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            ausl[i * N + j] = 0.3f * ((i - D) / 10.0f - 4.0f) + 0.2f * (4.0f - (j - D) / 10.0f);
+    TGitterSicht g;
+    g.Auslenkung = ausl.data();
+    g.Verstaerkung = eins.data();
+    g.AmplitudeAnzeige = null.data();
+    g.Daempfungsrand = D;
+    THoehenfeld hf;
+    hf.Einrichten(TAbtastung::FuerGitter(80, 80), D, 80, N);
+    hf.Auffrischen(g, THoehenfeldAnzeige{TFarbmodus::Blau, THoehenmodus::Auslenkung, 1, 1});
+    for (int k : {0, 1, 40, 80}) {
+        for (int r : {0, 1, 40, 80}) {
+            EXPECT_NEAR(hf.SteigungX(k, r), 0.3f, 1e-3f) << k << " " << r;
+            EXPECT_NEAR(hf.SteigungY(k, r), 0.2f, 1e-3f) << k << " " << r;
+        }
     }
 }
 
