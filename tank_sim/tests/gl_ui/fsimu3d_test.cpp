@@ -437,3 +437,36 @@ TEST_F(Simu3d, BildWaehrendDerKamerafahrt) {
 }
 
 } // namespace
+
+#include "files/SzenarioDatei.h"
+
+namespace {
+
+TEST_F(Simu3d, SzenariodateiBehaeltKamerapositionenUndAnzeige) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    w->szene().Kamera.Position = QVector3D(2, -3, 4);
+    w->BKamPosNeuClick();
+    w->RBAmplitude->setChecked(true);
+    w->TBFarbskala->setValue(70);
+    TSzenarioDatei datei(*sim);
+    datei.setzeAnzeige(w->AnzeigeAbschnitt());
+    const std::string text = datei.SpeichernInText();
+
+    TSimulation sim2;
+    sim2.Zuruecksetzen();
+    TFSimu3d w2(sim2);
+    TSzenarioDatei datei2(sim2);
+    datei2.setzeAnzeige(w2.AnzeigeAbschnitt());
+    ASSERT_TRUE(datei2.LadenAusText(text).ok());
+    EXPECT_EQ(w2.kamerapositionsnamen(), QStringList({"Kamerapos1"}));
+    EXPECT_EQ(w2.kamerapositionen()[0].c, QVector3D(2, -3, 4));
+    EXPECT_TRUE(w2.RBAmplitude->isChecked());
+    EXPECT_FLOAT_EQ(w2.anzeige().SkalaAmplitude, 0.7f);
+    // The height field follows the lattice read (border 20 as saved) and the barrier blocks
+    // are there.
+    EXPECT_EQ(w2.szene().Hoehenfeld.GitterI(0), 20);
+    EXPECT_EQ(w2.szene().Bloecke.AlleQuader().size(), sim->Blenden[0]->Hindernisse.size());
+}
+
+} // namespace
