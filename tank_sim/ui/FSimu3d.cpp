@@ -34,7 +34,11 @@ TSzenenViewer::TSzenenViewer(TFSimu3d& fenster, TSzene& szene, QWidget* parent)
     f.setSwapInterval(0);
     setFormat(f);
     setMouseTracking(false);
+    // frameSwapped also follows every repaint of the other widgets of the window (the time
+    // label changes each frame); only a swap after paintGL is a frame of the scene.
     connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+        if (!Gezeichnet) return;
+        Gezeichnet = false;
         BildZaehlen();
         emit BildGezeigt();
     });
@@ -58,6 +62,7 @@ void TSzenenViewer::initializeGL() {
 }
 
 void TSzenenViewer::paintGL() {
+    Gezeichnet = true;
     const qreal dpr = devicePixelRatioF();
     const int b = static_cast<int>(std::lround(width() * dpr));
     const int h = static_cast<int>(std::lround(height() * dpr));

@@ -62,6 +62,7 @@ private:
     QElapsedTimer Uhr;
     int Bilder = 0;
     double Fps = 0.0;
+    bool Gezeichnet = false;
 };
 
 // One saved camera position: camera position, direction, up vector and light position.
