@@ -2,6 +2,7 @@
 #include "files/RegisterFileType.h"
 #include "ui/FInfo.h"
 #include "ui/FMain.h"
+#include "ui/FSimu3d.h"
 #include "ui/FSplash.h"
 #include "ui/FTratzen.h"
 #include "ui/Programmstart.h"
@@ -19,17 +20,23 @@ int main(int argc, char* argv[]) {
     DateitypRegistrieren("oxq", QCoreApplication::applicationFilePath().toStdString());
 
     // The windows in their documented order: design window (the main window), splash,
-    // 3D window (the design window's own stand-in until the 3D window is handed in), help,
-    // donation request.
+    // 3D window, help, donation request.
     TFMain FMain;
     TFSplash FSplash;
+    TFSimu3d FSimu3d(FMain.simulation());
     TFInfo FInfo;
     TFTratzen FTratzen;
     FMain.setzeInfo(&FInfo);
     FMain.setzeTratzen(&FTratzen);
+    FMain.setzeSimu3d(&FSimu3d);
+    FSimu3d.setzeEntwurfsfenster(&FMain);
+    FSimu3d.setzeInfo(&FInfo);
 
     TProgrammstart::Verbinden(FMain, FSplash,
                               TProgrammstart::SzenarioArgument(QCoreApplication::arguments()));
     FMain.show();
-    return app.exec();
+    const int ergebnis = app.exec();
+    // The 3D window goes before the design window; nothing may reach it after this point.
+    FMain.setzeSimu3d(nullptr);
+    return ergebnis;
 }

@@ -82,8 +82,9 @@ TEST_F(AnsichtTest, AlleArtenMitAuswahl) {
     EXPECT_TRUE(grau);
 
     speichern(f.get(), QStringLiteral("entwurf_alle_arten"));
-    if (const QByteArray ordner = qgetenv("FMAIN_BILDER"); !ordner.isEmpty())
+    if (const QByteArray ordner = qgetenv("FMAIN_BILDER"); !ordner.isEmpty()) {
         EXPECT_TRUE(f->DateiSpeichern(QString::fromLocal8Bit(ordner) + "/alle_arten.oxq"));
+    }
     auto* seiten = kind<QStackedWidget>("PCEigenschaften");
     for (int i = 0; i < seiten->count(); ++i) {
         seiten->setCurrentIndex(i);

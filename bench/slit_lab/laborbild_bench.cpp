@@ -1,6 +1,7 @@
-// Bulk redraw of the laboratory's hit layer: 40000 hits projected and painted again, as after a
-// change of view (Treffer_neu_zeichnen), and the whole lab picture with its AND-combined layers.
-// The last line printed is the redraw time in 60 Hz frames:
+// Benchmarks of slit_lab; the firing tick and the projection register themselves in their own
+// files. This file adds the bulk redraw of the laboratory's hit layer: 40000 hits projected and
+// painted again, as after a change of view (Treffer_neu_zeichnen), and the whole lab picture with
+// its AND-combined layers. The last line printed is the redraw time in 60 Hz frames:
 //   redraw40k/frame: X     (X = mean redraw time / 16.7 ms; the goal is X <= 1)
 
 #include "drawing/Laborbild.h"
