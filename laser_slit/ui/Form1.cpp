@@ -39,17 +39,6 @@ namespace {
 // below the picture) was made for a printer of 600 dots per inch.
 constexpr int DruckerDpi = 600;
 
-QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, eltern);
-    Gestaltung::PlatziereText(label, x, y);
-    return label;
-}
-
-void SetzeText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
 QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
     auto* tafel = new QFrame(eltern);
     tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -138,18 +127,18 @@ void TForm1::Baue() {
     }
 
     Panel2 = Tafel(Flaeche, 85, 402, 841, 122);
-    Label1 = Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
+    Label1 = Gestaltung::Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
     IntensitaetErniedrigenBitBtn = Pfeilknopf(Panel2, false, 25, 34);
     IntensitaetErhoehenBitBtn = Pfeilknopf(Panel2, true, 137, 34);
-    Label2 = Text(Panel2, QStringLiteral(" verringern      erhöhen"), 16, 90);
-    Label5 = Text(Panel2, QString(), 362, 27);
-    Label6 = Text(Panel2, QString(), 362, 59);
-    Label7 = Text(Panel2, QString(), 362, 90);
-    Label9 = Text(Panel2, QStringLiteral("bzw."), 700, 27);
-    Label10 = Text(Panel2, QStringLiteral("bzw."), 700, 63);
+    Label2 = Gestaltung::Text(Panel2, QStringLiteral(" verringern      erhöhen"), 16, 90);
+    Label5 = Gestaltung::Text(Panel2, QString(), 362, 27);
+    Label6 = Gestaltung::Text(Panel2, QString(), 362, 59);
+    Label7 = Gestaltung::Text(Panel2, QString(), 362, 90);
+    Label9 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 27);
+    Label10 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 63);
 
     Panel3 = Tafel(Flaeche, 85, 530, 292, 123);
-    Label3 = Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
+    Label3 = Gestaltung::Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
     VerstaerkungScrollBar = new QScrollBar(Qt::Horizontal, Panel3);
     Gestaltung::Platziere(VerstaerkungScrollBar, 16, 48, 257, 25);
     VerstaerkungScrollBar->setRange(laser::VerstaerkungMin, laser::VerstaerkungMax);
@@ -238,9 +227,9 @@ void TForm1::ZeigeParameter() {
 }
 
 void TForm1::ZeigeLeistung() {
-    SetzeText(Label5, QString::fromStdString(modell_->TextTeilchen()));
-    SetzeText(Label6, QString::fromStdString(modell_->TextWatt()));
-    SetzeText(Label7, QString::fromStdString(modell_->TextEnergie()));
+    Gestaltung::SetzeText(Label5, QString::fromStdString(modell_->TextTeilchen()));
+    Gestaltung::SetzeText(Label6, QString::fromStdString(modell_->TextWatt()));
+    Gestaltung::SetzeText(Label7, QString::fromStdString(modell_->TextEnergie()));
 }
 
 void TForm1::SchirmAus() {

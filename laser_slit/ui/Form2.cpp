@@ -21,12 +21,6 @@ QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
     return tafel;
 }
 
-QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, eltern);
-    Gestaltung::PlatziereText(label, x, y);
-    return label;
-}
-
 QScrollBar* Schieber(QWidget* eltern, int x, int y, int b, int h, int min, int max, int gross) {
     auto* schieber = new QScrollBar(Qt::Horizontal, eltern);
     Gestaltung::Platziere(schieber, x, y, b, h);
@@ -37,12 +31,6 @@ QScrollBar* Schieber(QWidget* eltern, int x, int y, int b, int h, int min, int m
     schieber->setInvertedControls(false);
     return schieber;
 }
-
-void SetzeText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
 } // namespace
 
 TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
@@ -57,7 +45,7 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     Image1->setPixmap(QPixmap::fromImage(Skizze::Aufbau()));
 
     QFrame* panel3 = Tafel(this, 39, 16, 134, 121);
-    Label8 = Text(panel3, QStringLiteral("Wellenlänge des Lichts:"), 8, 8);
+    Label8 = Gestaltung::Text(panel3, QStringLiteral("Wellenlänge des Lichts:"), 8, 8);
     RadioButton1 = new QRadioButton(panel3);
     RadioButton2 = new QRadioButton(panel3);
     RadioButton3 = new QRadioButton(panel3);
@@ -66,23 +54,23 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     Gestaltung::Platziere(RadioButton3, 8, 91, 118, 24);
 
     QFrame* panel1 = Tafel(this, 260, 49, 219, 55);
-    Label7 = Text(panel1, QStringLiteral("Abstand des Schirms:"), 18, 7);
-    Label5 = Text(panel1, QString(), 146, 7);
+    Label7 = Gestaltung::Text(panel1, QStringLiteral("Abstand des Schirms:"), 18, 7);
+    Label5 = Gestaltung::Text(panel1, QString(), 146, 7);
     ScrollBar3 = Schieber(panel1, 11, 25, 190, 17, 200, 1000, 50);
 
     QFrame* panel2 = Tafel(this, 387, 460, 198, 55);
-    Label1 = Text(panel2, QStringLiteral("Spaltabstand:"), 9, 7);
-    Label2 = Text(panel2, QString(), 93, 7);
+    Label1 = Gestaltung::Text(panel2, QStringLiteral("Spaltabstand:"), 9, 7);
+    Label2 = Gestaltung::Text(panel2, QString(), 93, 7);
     ScrollBar2 = Schieber(panel2, 7, 26, 178, 17, 30, 80, 10);
 
     QFrame* panel4 = Tafel(this, 59, 460, 194, 56);
-    Label4 = Text(panel4, QStringLiteral("Spaltbreite: "), 15, 7);
-    Label3 = Text(panel4, QString(), 91, 7);
+    Label4 = Gestaltung::Text(panel4, QStringLiteral("Spaltbreite: "), 15, 7);
+    Label3 = Gestaltung::Text(panel4, QString(), 91, 7);
     ScrollBar1 = Schieber(panel4, 15, 26, 169, 17, 2, 10, 2);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Maßstab auf dem Schirm:"), this);
     Gestaltung::Platziere(GroupBox2, 610, 224, 161, 101);
-    Label6 = Text(GroupBox2, QString(), 11, 20);
+    Label6 = Gestaltung::Text(GroupBox2, QString(), 11, 20);
     ScrollBar4 = Schieber(GroupBox2, 13, 41, 145, 17, 25, 75, 10);
     Button1 = new QPushButton(QStringLiteral("Maßstab etwa 1:1 "), GroupBox2);
     Gestaltung::Platziere(Button1, 24, 64, 113, 25);
@@ -140,10 +128,11 @@ void TForm2::FormShow() {
 }
 
 void TForm2::ZeigeWerte() {
-    SetzeText(Label2, QString::number(ScrollBar2->value()) + QStringLiteral(" µm"));
-    SetzeText(Label3, QString::number(ScrollBar1->value()) + QStringLiteral(" µm"));
-    SetzeText(Label5, QString::number(ScrollBar3->value()) + QStringLiteral(" cm"));
-    SetzeText(Label6, QString::number(ScrollBar4->value()) + QStringLiteral(" Pixel pro cm"));
+    Gestaltung::SetzeText(Label2, QString::number(ScrollBar2->value()) + QStringLiteral(" µm"));
+    Gestaltung::SetzeText(Label3, QString::number(ScrollBar1->value()) + QStringLiteral(" µm"));
+    Gestaltung::SetzeText(Label5, QString::number(ScrollBar3->value()) + QStringLiteral(" cm"));
+    Gestaltung::SetzeText(Label6,
+                          QString::number(ScrollBar4->value()) + QStringLiteral(" Pixel pro cm"));
 }
 
 void TForm2::Button1Click() {

@@ -59,10 +59,8 @@ void TForm4::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm4::FormShow() {
-    for (QLabel* label : {Label9, Label10}) {
-        label->setText(QString::fromLatin1(VersionText));
-        label->adjustSize();
-    }
+    for (QLabel* label : {Label9, Label10})
+        Gestaltung::SetzeText(label, QString::fromLatin1(VersionText));
 }
 
 void TForm4::Button1Click() {

@@ -110,8 +110,7 @@ void TForm5::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm5::FormShow() {
-    Label5->setText(QString::fromLatin1(VersionText));
-    Label5->adjustSize();
+    Gestaltung::SetzeText(Label5, QString::fromLatin1(VersionText));
     Memo1->moveCursor(QTextCursor::Start);
 }
 

@@ -36,6 +36,17 @@ void PlatziereText(QLabel* label, int x, int y) {
     label->move(x, y);
 }
 
+QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, eltern);
+    PlatziereText(label, x, y);
+    return label;
+}
+
+void SetzeText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
 void ZentriereAufDesktop(QWidget* fenster) {
     QScreen* bildschirm = fenster->screen();
     if (bildschirm == nullptr) bildschirm = QGuiApplication::primaryScreen();

@@ -33,6 +33,12 @@ void Platziere(QWidget* w, int x, int y, int breite, int hoehe);
 // Places a label at (x, y) with the size of its text (the labels auto-size).
 void PlatziereText(QLabel* label, int x, int y);
 
+// A new label with `text` in the parent's font, placed at (x, y) with the size of its text.
+QLabel* Text(QWidget* eltern, const QString& text, int x, int y);
+
+// New text for a label; the label takes the size of its new text.
+void SetzeText(QLabel* label, const QString& text);
+
 // Moves a top-level window so that it stands in the middle of the desktop it is on.
 void ZentriereAufDesktop(QWidget* fenster);
 
