@@ -38,11 +38,7 @@ void TSchirmansicht::Takt(TLaserModell& modell, bool dichte) {
 }
 
 void TSchirmansicht::SchirmAus(TLaserModell& modell, bool dichte) {
-    ZeichneRahmen();
-    ZeichneSkala(modell.PixelJeCm);
-    modell.Schirmbild.Schwarz();
-    if (dichte) modell.KurveEinblenden();
-    ZeigeSchirmbild(modell.Schirmbild);
+    Neuzeichnen(modell, false, dichte);
 }
 
 void TSchirmansicht::Neuzeichnen(TLaserModell& modell, bool laserAn, bool dichte) {
