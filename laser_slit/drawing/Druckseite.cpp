@@ -25,10 +25,8 @@ QImage DickeKurve(const TLaserModell& modell) {
     kurve.fill(Qt::black);
     QPolygon punkte;
     punkte.reserve(SchirmBreite);
-    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
-        const int h = static_cast<int>(modell.VerteilungBei(i) * SchirmHoehe / modell.Norm);
-        punkte << QPoint(i + Halbbreite, SchirmHoehe - 1 - h);
-    }
+    for (int i = -Halbbreite; i <= Halbbreite; ++i)
+        punkte << QPoint(i + Halbbreite, modell.Kurvenzeile(i));
     QPainter p(&kurve);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(255, 255, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

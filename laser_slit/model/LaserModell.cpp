@@ -101,18 +101,13 @@ void TLaserModell::BerechneVerteilung() {
 }
 
 void TLaserModell::ZeichneKurvenbild() {
-    // h(i) = trunc(230 I(i)); the main maximum (h = 230) lies at row -1, just above the top
-    // edge, so the curve always fills the height of the screen.
-    auto zeile = [&](int i) {
-        return SchirmHoehe - 1 - static_cast<int>(VerteilungBei(i) * SchirmHoehe / Norm);
-    };
     Kurvenbild.Schwarz();
     int x = 0;
-    int y = zeile(-Halbbreite);
+    int y = Kurvenzeile(-Halbbreite);
     Kurvenbild.SetzePixel(x, y, Gelb);
     for (int i = -Halbbreite + 1; i <= Halbbreite; ++i) {
         const int xn = i + Halbbreite;
-        const int yn = zeile(i);
+        const int yn = Kurvenzeile(i);
         Linie(Kurvenbild, x, y, xn, yn, Gelb);
         x = xn;
         y = yn;

@@ -34,6 +34,13 @@ public:
     // 25..75 px/cm; lambda 300..800 nm) are first pulled into them.
     void BerechneVerteilung();
 
+    // Row of the distribution curve in column i (-400..400): 229 - trunc(230 I(i)). The main
+    // maximum (230) lies at row -1, just above the top edge, so the curve always fills the
+    // height of the screen. Kurvenbild and the thicker curve of the printout follow it.
+    int Kurvenzeile(int i) const {
+        return SchirmHoehe - 1 - static_cast<int>(VerteilungBei(i) * SchirmHoehe / Norm);
+    }
+
     // Each colour component c becomes trunc(c * f), f in 0..1.
     static TFarbe SkaliereFarbe(TFarbe farbe, double f);
 
