@@ -145,6 +145,21 @@ const TSprachkennung* Sprache_zum_Namen(std::string_view name) {
     return nullptr;
 }
 
+// The first file of the language in the folders that loads into sprache (unchanged when none
+// does). Loading is the test of a usable file, so a caller that wants the texts keeps them
+// instead of reading the file twice.
+std::optional<std::filesystem::path>
+Sprachdatei_laden(std::string_view bibliotheksname,
+                  const std::vector<std::filesystem::path>& ordner, TSprache& sprache) {
+    const TSprachkennung* kennung = Sprache_zum_Namen(bibliotheksname);
+    if (!kennung) return std::nullopt;
+    for (const auto& o : ordner) {
+        std::filesystem::path datei = o / kennung->Dateiname;
+        if (sprache.Laden(datei)) return datei;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::size_t TSprache::Aus_Text_lesen(std::string_view inhalt) {
@@ -268,14 +283,8 @@ Sprachordner(const std::vector<std::filesystem::path>& programmordner) {
 std::optional<std::filesystem::path>
 Sprachdatei_suchen(std::string_view bibliotheksname,
                    const std::vector<std::filesystem::path>& ordner) {
-    const TSprachkennung* sprache = Sprache_zum_Namen(bibliotheksname);
-    if (!sprache) return std::nullopt;
-    for (const auto& o : ordner) {
-        const std::filesystem::path datei = o / sprache->Dateiname;
-        TSprache probe;
-        if (probe.Laden(datei)) return datei;
-    }
-    return std::nullopt;
+    TSprache probe;
+    return Sprachdatei_laden(bibliotheksname, ordner, probe);
 }
 
 std::vector<TSprachbibliothek> Sprachen_finden(const std::vector<std::filesystem::path>& ordner) {
@@ -294,8 +303,7 @@ TSprache& Aktuelle_Sprache() {
 
 bool Sprache_laden(std::string_view bibliotheksname,
                    const std::vector<std::filesystem::path>& ordner) {
-    const auto pfad = Sprachdatei_suchen(bibliotheksname, ordner);
-    return pfad && Aktuelle_Sprache().Laden(*pfad);
+    return Sprachdatei_laden(bibliotheksname, ordner, Aktuelle_Sprache()).has_value();
 }
 
 bool Sprache_laden_aus(const std::filesystem::path& datei) {
