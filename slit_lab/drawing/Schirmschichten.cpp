@@ -86,23 +86,6 @@ void TSchirmschichten::Trefferbild_loeschen() {
     Trefferbild.fill(Weiss);
 }
 
-void TSchirmschichten::Punkt_setzen(QImage& schicht, int32_t lx, int32_t ly, QRgb farbe) {
-    TZeilen z(schicht);
-    z.punkt(lx, ly, farbe);
-}
-
-void TSchirmschichten::Treffer_zeichnen(const TBildpunkt& p) {
-    const int32_t lx = p.x - A.Schirm.Bildlinks, ly = p.y - A.Schirm.Bildoben;
-    TZeilen z(Trefferbild);
-    z.punkt(lx, ly, trefferfarbe(z.lesen(lx, ly)));
-}
-
-void TSchirmschichten::Fotopunkt_zeichnen(const TBildpunkt& p) {
-    const int32_t lx = p.x - A.Schirm.Bildlinks, ly = p.y - A.Schirm.Bildoben;
-    TZeilen z(Fotobild);
-    z.punkt(lx, ly, als_rgb(TVersuch::Fotopunktfarbe(als_farbe(z.lesen(lx, ly)))));
-}
-
 void TSchirmschichten::Zeichnen_Liste(int art) {
     const TVersuch& v = A.Versuch;
     const int32_t links = A.Schirm.Bildlinks, oben = A.Schirm.Bildoben;

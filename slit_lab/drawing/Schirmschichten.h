@@ -33,17 +33,11 @@ public:
     // Fill the hit layer white.
     void Trefferbild_loeschen();
 
-    // One hit dot at lab picture point p: the layer pixel under p decides the colour (white ->
-    // (255, 175, 175), then green and blue 32 lower per hit down to (255, 15, 15)); the dot is the
-    // 2 x 2 block from (px, py - 1) to (px + 1, py) in layer coordinates. Parts outside the layer
-    // are left out.
-    void Treffer_zeichnen(const TBildpunkt& p);
-    // A photo dot: as a hit dot, except that a pixel whose red is not 255 (the grey photo
-    // background) counts as unhit.
-    void Fotopunkt_zeichnen(const TBildpunkt& p);
-
     // The dots of the hit lists (art 0 all, 1 the newest, 2 the Speed range), counted for the
-    // progress window through Labor.Punkt_gezeichnet.
+    // progress window through Labor.Punkt_gezeichnet. Each dot is the 2 x 2 block from
+    // (px, py - 1) to (px + 1, py) in layer coordinates; the layer pixel under the hit's picture
+    // point decides its colour (white -> (255, 175, 175), then green and blue 32 lower per hit
+    // down to (255, 15, 15)). Parts outside the layer are left out.
     void Zeichnen_Liste(int art);
 
     // Repaint the theory layer from the model's theory line or shading.
@@ -51,6 +45,8 @@ public:
 
     // Repaint the photo layer: white, strips 1..3 in the photo background with black outlines,
     // the dots of every present photo, and the two lines bounding each present photo again.
+    // Photo dots are hit dots, except that a pixel whose red is not 255 (the grey photo
+    // background) counts as unhit.
     void Fotos_zeichnen();
 
     // AND the layer into the lab picture at (Bildlinks, Bildoben), Bildbreite x Bildhoehe.
@@ -58,7 +54,5 @@ public:
     void Verknuepfen(QPainter& p, TSchicht s) const;
 
 private:
-    void Punkt_setzen(QImage& schicht, int32_t lx, int32_t ly, QRgb farbe);
-
     TLaboraufbau& A;
 };
