@@ -84,15 +84,15 @@ bool TLampe::Schalten(bool an) {
 
 void TLampe::Intensitaet_setzen(int32_t prozent) {
     Intensitaet = std::clamp(prozent, 1, 100);
-    Farbe_aus_Wellenlaenge(Lichtwellenlaenge, Helligkeit(), Lichtfarbe);
-    if (An) Farbe = Lichtfarbe;
-    Statustext_setzen();
-    A.Versuch.Verteilungen_berechnen();
-    A.Versuch.Versuch_loeschen();
+    Licht_geaendert();
 }
 
 void TLampe::Lichtwellenlaenge_setzen(int32_t nm) {
     Lichtwellenlaenge = std::clamp(nm, 380, 780);
+    Licht_geaendert();
+}
+
+void TLampe::Licht_geaendert() {
     Farbe_aus_Wellenlaenge(Lichtwellenlaenge, Helligkeit(), Lichtfarbe);
     if (An) Farbe = Lichtfarbe;
     Statustext_setzen();

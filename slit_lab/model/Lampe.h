@@ -52,5 +52,8 @@ public:
     void Statustext_setzen();
 
 private:
+    // After intensity or wavelength changed: light colour, status text, distributions, emptying.
+    void Licht_geaendert();
+
     TLaboraufbau& A;
 };
