@@ -125,6 +125,14 @@ void Tschirm::Fotos_zeichnen() {
     A.Zeichner().Fotos_zeichnen();
 }
 
+void Tschirm::Fotos_neu_zeichnen() {
+    if (!Fotostreifen_zeigen) return;
+    A.Labor.Fortschritt_beginnen(3);
+    Fotos_zeichnen();
+    A.Labor.Fortschritt_beenden();
+    A.Labor.Alles_zeichnen();
+}
+
 void Tschirm::Foto_machen(int k) {
     if (k < 1 || k > 3) return;
     if (!Foto_vorhanden[k]) {
@@ -135,12 +143,7 @@ void Tschirm::Foto_machen(int k) {
     Fototreffer[k] = n;
     std::copy_n(A.Versuch.Trefferliste[k].begin() + 1, n, Fotoliste[k].begin() + 1);
     std::copy_n(A.Versuch.Bildpunkte[k].begin() + 1, n, Fotopunkte[k].begin() + 1);
-    if (Fotostreifen_zeigen) {
-        A.Labor.Fortschritt_beginnen(3);
-        Fotos_zeichnen();
-        A.Labor.Fortschritt_beenden();
-        A.Labor.Alles_zeichnen();
-    }
+    Fotos_neu_zeichnen();
 }
 
 void Tschirm::Foto_loeschen(int k) {
@@ -149,12 +152,7 @@ void Tschirm::Foto_loeschen(int k) {
     --Fotozahl;
     Foto_vorhanden[k] = false;
     Fototreffer[k] = 0;
-    if (Fotostreifen_zeigen) {
-        A.Labor.Fortschritt_beginnen(3);
-        Fotos_zeichnen();
-        A.Labor.Fortschritt_beenden();
-        A.Labor.Alles_zeichnen();
-    }
+    Fotos_neu_zeichnen();
 }
 
 void Tschirm::Auswertung_setzen(bool an) {

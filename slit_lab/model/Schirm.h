@@ -84,5 +84,9 @@ public:
     void Legende_setzen(bool an);
 
 private:
+    // After a photo changed: when the strips are shown, the photo layer behind the progress
+    // window and the whole picture.
+    void Fotos_neu_zeichnen();
+
     TLaboraufbau& A;
 };
