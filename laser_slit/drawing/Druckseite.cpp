@@ -13,11 +13,6 @@ namespace laser {
 
 namespace {
 
-// Text with its top-left corner at (x, y), as the printer canvas places it.
-void TextOben(QPainter& p, int x, int y, const QString& text) {
-    p.drawText(x, y + QFontMetrics(p.font(), p.device()).ascent(), text);
-}
-
 // The distribution curve by the rule of Kurvenbild, yellow on black, with a pen of width 2 so
 // that it stays visible when the picture is stretched onto the page.
 QImage DickeKurve(const TLaserModell& modell) {

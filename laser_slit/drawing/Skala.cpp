@@ -13,12 +13,11 @@ constexpr int StrichOben = 249;
 constexpr int StrichUnten = 257;
 constexpr int ZahlOben = 262;
 
-// Text with its top-left corner at (x, y), as the canvas TextOut places it.
+} // namespace
+
 void TextOben(QPainter& p, int x, int y, const QString& text) {
     p.drawText(x, y + QFontMetrics(p.font(), p.device()).ascent(), text);
 }
-
-} // namespace
 
 QFont SkalenSchrift() {
     QFont f(QStringLiteral("DejaVu Sans"));

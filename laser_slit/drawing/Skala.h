@@ -11,6 +11,10 @@ namespace laser {
 // Font of the scale numbers (the screen area's font: Tahoma 11 px -> DejaVu Sans 11 px).
 QFont SkalenSchrift();
 
+// Text with its top-left corner at (x, y), as the canvas TextOut of the window and the printer
+// places it (QPainter::drawText takes the baseline).
+void TextOben(QPainter& p, int x, int y, const QString& text);
+
 // Black frame of pen width 2 around the rectangle (1, 1) - (breite, hoehe), filled with
 // `fuellung` (dark grey (51, 51, 51) on the window, grey (128, 128, 128) on the printout).
 void ZeichneRahmen(QPainter& p, int breite, int hoehe, const QColor& fuellung);
