@@ -164,8 +164,8 @@ private:
     void SchrittExakt();
     void Buchfuehrung();
     void Regen();
-    // Clamped copies of the lattice parameters used by the step: the public fields may be
-    // set to anything by a caller, the arrays must never be left.
+    // Whether the lattice parameters fit the arrays: the public fields may be set to anything
+    // by a caller, the step must never leave the arrays.
     bool GitterInOrdnung() const;
     bool verstaerkungAufgeschoben_ = false; // while a loaded scenario is taken over
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -434,6 +435,22 @@ TEST(Simulation, UnzulaessigesGitterWirdNichtGerechnet) {
         s.MaxAmplitudeBestimmen();
         s.BlendenEintragen();
     }
+}
+
+TEST(Simulation, GitterZulaessigBeiZahlenAmRandDesWertebereichs) {
+    // Lattice sizes from a file may be any int; the test "tank plus twice the border fits"
+    // must not overflow and wrap round to a small number.
+    constexpr int riesig = std::numeric_limits<int>::max();
+    struct Fall {
+        int xmax, ymax, rand;
+        bool zulaessig;
+    };
+    for (Fall f :
+         {Fall{riesig, 80, 10, false}, Fall{80, riesig, 10, false}, Fall{riesig - 1, 80, 1, false},
+          Fall{80, 80, riesig, false}, Fall{360, 80, 20, true}, Fall{361, 80, 20, false},
+          Fall{20, 20, 190, true}, Fall{20, 20, 191, false}, Fall{19, 80, 0, false}})
+        EXPECT_EQ(TSimulation::GitterZulaessig(f.xmax, f.ymax, f.rand), f.zulaessig)
+            << f.xmax << " x " << f.ymax << ", Rand " << f.rand;
 }
 
 TEST(Simulation, ObjekteAusserhalbDerWanne) {

@@ -337,6 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlerFall{"RandNegativ", "[Daempfungsrand] 15", "[Daempfungsrand] -15", FEHLER},
         TFehlerFall{"GitterZuKlein", "[ymax] 90 ", "[ymax] 19 ", FEHLER},
         TFehlerFall{"ZahlZuGross", "[xmax] 120 ", "[xmax] 99999999999 ", FEHLER},
+        // tank plus twice the border beyond the int range
+        TFehlerFall{"GitterAmRandDesZahlbereichs", "[xmax] 120 ", "[xmax] 2147483647 ", FEHLER},
         TFehlerFall{"DaempfungUeberEins", "[Daempfungsfaktor]  7.50000000000000E-0001",
                     "[Daempfungsfaktor]  1.50000000000000E+0000", FEHLER},
         TFehlerFall{"LambdaNull", "[lambda] 12 ", "[lambda] 0 ", FEHLER},
