@@ -139,17 +139,22 @@ void TSimulation::setzeZufall(std::unique_ptr<TZufall> zufall) {
     if (zufall) zufall_ = std::move(zufall);
 }
 
-bool TSimulation::GitterZulaessig(int xmax, int ymax, int daempfungsrand) {
+namespace {
+// Whether the tank with its border on every side fits the arrays. The values may come from
+// a file and be any int, so the test is written without a sum that could overflow.
+bool passtInDieFelder(int xmax, int ymax, int daempfungsrand) {
     if (daempfungsrand < 0 || daempfungsrand > GITTERINDEXMAX / 2) return false;
-    if (xmax < GITTERMIN || ymax < GITTERMIN) return false;
-    return xmax + 2 * daempfungsrand <= GITTERINDEXMAX &&
-           ymax + 2 * daempfungsrand <= GITTERINDEXMAX;
+    const int frei = GITTERINDEXMAX - 2 * daempfungsrand;
+    return xmax >= 0 && ymax >= 0 && xmax <= frei && ymax <= frei;
+}
+} // namespace
+
+bool TSimulation::GitterZulaessig(int xmax, int ymax, int daempfungsrand) {
+    return xmax >= GITTERMIN && ymax >= GITTERMIN && passtInDieFelder(xmax, ymax, daempfungsrand);
 }
 
 bool TSimulation::GitterInOrdnung() const {
-    return Daempfungsrand >= 0 && xmax >= 0 && ymax >= 0 && Daempfungsrand <= GITTERINDEXMAX / 2 &&
-           xmax + 2 * Daempfungsrand <= GITTERINDEXMAX &&
-           ymax + 2 * Daempfungsrand <= GITTERINDEXMAX;
+    return passtInDieFelder(xmax, ymax, Daempfungsrand);
 }
 
 namespace {
