@@ -504,9 +504,8 @@ void TSimulation::Neu() {
     xmax = ymax = 80;
     Daempfungsrand = 10;
     Daempfungsfaktor = 0.97f;
+    // With no objects left, the reset's uniform coupling and its gain are all there is.
     Zuruecksetzen();
-    BlendenEintragen();
-    VerstaerkungEintragen();
 }
 
 // ---------------------------------------------------------------- files
@@ -607,10 +606,10 @@ void TSimulation::Uebernehmen(TSimulationsDaten d) {
     Schnitte = std::move(d.Schnitte);
     Verstaerkungszonen = std::move(d.Verstaerkungszonen);
     Beobachtungspunkte = std::move(d.Beobachtungspunkte);
-    Zuruecksetzen();
-    // Each object's Aktualisieren would rebuild the display gain; once at the end gives
-    // the same arrays.
+    // The reset and each object's Aktualisieren would rebuild the display gain; once at the
+    // end gives the same arrays.
     verstaerkungAufgeschoben_ = true;
+    Zuruecksetzen();
     for (auto& o : Erreger)
         o->Aktualisieren();
     for (auto& o : Blenden)
