@@ -32,6 +32,15 @@ float idealeWelle(float amplitude, float frequenz, int lambda, int phase, float 
     return static_cast<float>(0.25 * amplitude * std::sin(arg));
 }
 
+// Figure of the point objects (point exciter, observation point): a circle of 10 pixels
+// radius around the lattice point with a cross in it.
+void kreisMitKreuz(TZeichenflaeche& f, int a, int c, TFarbe farbe) {
+    const TStift stift{farbe, 2};
+    f.Ellipse({a - 10, c - 10, a + 10, c + 10}, stift, std::nullopt);
+    f.Linie(a - 7, c - 7, a + 7, c + 7, stift);
+    f.Linie(a - 7, c + 7, a + 7, c - 7, stift);
+}
+
 } // namespace
 
 // ================================================================ TWannenObjekt
@@ -242,6 +251,15 @@ void TWannenObjekt::Laden(TLoadSave& r) {
 
 void TErreger::Ueberlagern(bool, float) {}
 
+void TErreger::FrequenzAusWellenlaenge() {
+    frequenz = static_cast<float>(1.8 / lambda); // computed in double, then stored
+}
+
+float TErreger::Antrieb(float t) const {
+    return static_cast<float>(amplitude *
+                              std::sin(ZWEIPI * frequenz * t + phasenverschiebung * GRAD));
+}
+
 namespace {
 void erregerTeilLaden(TLoadSave& r, TErreger& e) {
     e.frequenz = r.RealWertLesen("frequenz", 1.0f);
@@ -263,18 +281,13 @@ TPunktErreger::TPunktErreger(TSimulation* simulation) : TErreger(simulation) {
 }
 
 void TPunktErreger::Zeichnen() {
-    if (TZeichenflaeche* f = Flaeche()) {
-        const int a = Simulation->PixelX(x1), c = Simulation->PixelY(y1);
-        const TStift stift{Farben::Rot, 2};
-        f->Ellipse({a - 10, c - 10, a + 10, c + 10}, stift, std::nullopt);
-        f->Linie(a - 7, c - 7, a + 7, c + 7, stift);
-        f->Linie(a - 7, c + 7, a + 7, c - 7, stift);
-    }
+    if (TZeichenflaeche* f = Flaeche())
+        kreisMitKreuz(*f, Simulation->PixelX(x1), Simulation->PixelY(y1), Farben::Rot);
     TWannenObjekt::Zeichnen();
 }
 
 void TPunktErreger::Aktualisieren() {
-    frequenz = static_cast<float>(1.8 / lambda); // computed in double, then stored
+    FrequenzAusWellenlaenge();
     Simulation->VerstaerkungEintragen();
 }
 
@@ -285,8 +298,7 @@ void TPunktErreger::Anregen(float t) {
     const double j = y1 + s.Daempfungsrand + std::nearbyint(vy * t);
     const int L = std::min(s.L(), GITTERINDEXMAX), M = std::min(s.M(), GITTERINDEXMAX);
     if (!(i >= 1 && i <= L && j >= 1 && j <= M)) return;
-    const double wert = amplitude * std::sin(ZWEIPI * frequenz * t + phasenverschiebung * GRAD);
-    s.Auslenkung[s.naechst][static_cast<int>(i)][static_cast<int>(j)] = static_cast<float>(wert);
+    s.Auslenkung[s.naechst][static_cast<int>(i)][static_cast<int>(j)] = Antrieb(t);
 }
 
 float TPunktErreger::Welle(float t, float x, float y) const {
@@ -358,15 +370,14 @@ void TParallelErreger::Zeichnen() {
 }
 
 void TParallelErreger::Aktualisieren() {
-    frequenz = static_cast<float>(1.8 / lambda); // computed in double, then stored
+    FrequenzAusWellenlaenge();
     MasseAusRechteck();
     Simulation->VerstaerkungEintragen();
 }
 
 void TParallelErreger::Anregen(float t) {
     TSimulation& s = *Simulation;
-    const float wert =
-        static_cast<float>(amplitude * std::sin(ZWEIPI * frequenz * t + phasenverschiebung * GRAD));
+    const float wert = Antrieb(t);
     const int L = std::min(s.L(), GITTERINDEXMAX), M = std::min(s.M(), GITTERINDEXMAX);
     auto& N = s.Auslenkung[s.naechst];
     const int r = s.Daempfungsrand;
@@ -597,13 +608,8 @@ TBeobachtungspunkt::TBeobachtungspunkt(TSimulation* simulation) : TWannenObjekt(
 }
 
 void TBeobachtungspunkt::Zeichnen() {
-    if (TZeichenflaeche* f = Flaeche()) {
-        const int a = Simulation->PixelX(x1), c = Simulation->PixelY(y1);
-        const TStift stift{Farben::Hellgruen, 2};
-        f->Ellipse({a - 10, c - 10, a + 10, c + 10}, stift, std::nullopt);
-        f->Linie(a - 7, c - 7, a + 7, c + 7, stift);
-        f->Linie(a - 7, c + 7, a + 7, c - 7, stift);
-    }
+    if (TZeichenflaeche* f = Flaeche())
+        kreisMitKreuz(*f, Simulation->PixelX(x1), Simulation->PixelY(y1), Farben::Hellgruen);
     TWannenObjekt::Zeichnen();
 }
 

@@ -108,11 +108,18 @@ public:
     // Exact mode: writes (erster) or adds its ideal wave at time t into level `aktuell`
     // over the whole simulated range.
     virtual void Ueberlagern(bool erster, float t);
+    // Small steps: the value a driven point is set to at time t,
+    // amplitude * sin(2 pi frequenz t + phase).
+    float Antrieb(float t) const;
 
     float frequenz = 0;         // 1/s, derived: 1.8 / lambda
     int lambda = 0;             // wavelength in grid constants
     float amplitude = 0;        // lattice units
     int phasenverschiebung = 0; // degrees
+
+protected:
+    // frequenz = 1.8 / lambda.
+    void FrequenzAusWellenlaenge();
 };
 
 class TPunktErreger : public TErreger {
