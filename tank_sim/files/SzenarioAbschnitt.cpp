@@ -142,11 +142,12 @@ void TWellenAbschnitt::Speichern(TLoadSave& w) {
 
 namespace {
 // A value outside the range the tab accepts keeps the current value, as an entry would.
-int imBereich(int wert, int von, int bis, int jetzt) {
+template <typename T> T imBereich(T wert, T von, T bis, T jetzt) {
     return (wert >= von && wert <= bis) ? wert : jetzt;
 }
-float imBereich(float wert, float von, float bis, float jetzt) {
-    return (wert >= von && wert <= bis) ? wert : jetzt;
+// A direction is +1 or -1; anything else keeps the current one.
+int richtung(int wert, int jetzt) {
+    return (wert == 1 || wert == -1) ? wert : jetzt;
 }
 } // namespace
 
@@ -159,10 +160,8 @@ void TWellenAbschnitt::Lesen(TLoadSave& r) {
     d.lambda2 = imBereich(r.IntWertLesen("lambda2", j.lambda2), 5, 100, j.lambda2);
     d.amplitude1 = imBereich(r.IntWertLesen("amplitude1", j.amplitude1), 1, 100, j.amplitude1);
     d.amplitude2 = imBereich(r.IntWertLesen("amplitude2", j.amplitude2), 1, 100, j.amplitude2);
-    const int r1 = r.IntWertLesen("Richtung1", j.Richtung1);
-    d.Richtung1 = (r1 == 1 || r1 == -1) ? r1 : j.Richtung1;
-    const int r2 = r.IntWertLesen("Richtung2", j.Richtung2);
-    d.Richtung2 = (r2 == 1 || r2 == -1) ? r2 : j.Richtung2;
+    d.Richtung1 = richtung(r.IntWertLesen("Richtung1", j.Richtung1), j.Richtung1);
+    d.Richtung2 = richtung(r.IntWertLesen("Richtung2", j.Richtung2), j.Richtung2);
     d.Form1 = imBereich(r.IntWertLesen("Form1", j.Form1), 0, 8, j.Form1);
     d.Form2 = imBereich(r.IntWertLesen("Form2", j.Form2), 0, 8, j.Form2);
     d.t = r.RealWertLesen("t", j.t);
