@@ -96,6 +96,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(clamp(vFarbe.rgb, 0.0, 1.0), 1.0); }
 )";
 
+// The two triangles of a square face, as corners (±1, ±1) in the face's own axes.
+constexpr float Flaechenecken[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+
 // 36 vertices of the unit cube, position and outward normal.
 std::vector<float> Wuerfeldaten() {
     std::vector<float> d;
@@ -108,9 +111,8 @@ std::vector<float> Wuerfeldaten() {
         {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
         {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
-    const float ecken[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const Seite& f : seiten) {
-        for (const auto& e : ecken) {
+        for (const auto& e : Flaechenecken) {
             for (int c = 0; c < 3; ++c)
                 d.push_back(s * (f.n[c] + e[0] * f.u[c] + e[1] * f.v[c]));
             for (int c = 0; c < 3; ++c)
@@ -122,8 +124,7 @@ std::vector<float> Wuerfeldaten() {
 
 std::vector<float> Quadratdaten() {
     std::vector<float> d;
-    const float ecken[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& e : ecken) {
+    for (const auto& e : Flaechenecken) {
         d.insert(d.end(), {e[0], e[1], 0.0f, 0.0f, 0.0f, 1.0f});
     }
     return d;

@@ -15,9 +15,9 @@ struct TMaterial;
 // current at `Initialisieren`; `Freigeben` must run before that context goes away.
 //
 // The height field keeps a static grid of sample numbers and an index buffer (rebuilt only
-// when the sample counts change); per frame it uploads the sample heights into a one-channel
-// float texture and the colours into a vertex buffer. The vertex shader fetches its own height
-// and those of its four neighbours from the texture, so the normals cost the CPU nothing.
+// when the sample counts change); per refresh of THoehenfeld it uploads the six planes
+// (height, slopes, colour channels) into one vertex buffer. The vertex shader makes the
+// normal from the two slopes.
 class TSzenenRenderer {
 public:
     TSzenenRenderer();
