@@ -204,7 +204,7 @@ public:
     explicit THauptAbschnitt(TFMain& fenster) : Fenster(fenster) {}
     THauptformularDaten Aktuell() const override { return {Fenster.CBexakt->isChecked()}; }
     void Setzen(const THauptformularDaten& d) override {
-        Fenster.KopfUebernehmen(d.ExakteBerechnung);
+        Fenster.SzenarioVerlassen(d.ExakteBerechnung);
     }
 
 private:
@@ -506,6 +506,18 @@ struct TSeitenbauer {
         ++zeile;
         return b;
     }
+    // The page's "Übernehmen" button below its rows. Every one of them, the check boxes and
+    // radio buttons in `schalter` and Enter in the fields in `felder` apply the page.
+    void Anschliessen(TFMain* fenster, const char* knopfname,
+                      std::initializer_list<QAbstractButton*> schalter,
+                      std::initializer_list<QLineEdit*> felder) {
+        for (QAbstractButton* b : schalter)
+            QObject::connect(b, &QAbstractButton::clicked, fenster, &TFMain::SeiteUebernehmen);
+        QObject::connect(Uebernehmen(knopfname), &QPushButton::clicked, fenster,
+                         &TFMain::SeiteUebernehmen);
+        for (QLineEdit* e : felder)
+            QObject::connect(e, &QLineEdit::returnPressed, fenster, &TFMain::SeiteUebernehmen);
+    }
     std::pair<QRadioButton*, QRadioButton*> Richtung(const char* nameH, const char* nameV) {
         auto* gruppe = new QGroupBox(QStringLiteral("Richtung"));
         auto* h = new QRadioButton(QStringLiteral("Horizontal"));
@@ -529,10 +541,8 @@ QWidget* TFMain::SeiteSimulationAufbauen() {
     EDeltat = s.Feld("EDeltat", QStringLiteral("Delta t in s:"));
     Edaempfungsfaktor = s.Feld("Edaempfungsfaktor", QStringLiteral("Viskosität am Rand:"));
     EDaempfungsbreite = s.Feld("EDaempfungsbreite", QStringLiteral("Breite des Dämpfungsrandes:"));
-    connect(s.Uebernehmen("BSUebernehmen"), &QPushButton::clicked, this, &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e :
-         {EGitterpunktex, EGitterpunktey, EDeltat, Edaempfungsfaktor, EDaempfungsbreite})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "BSUebernehmen", {},
+                   {EGitterpunktex, EGitterpunktey, EDeltat, Edaempfungsfaktor, EDaempfungsbreite});
     return s.seite;
 }
 
@@ -549,11 +559,8 @@ QWidget* TFMain::SeitePunktErregerAufbauen() {
     EPEPhasenverschiebung =
         s.Feld("EPEPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
     CBPEAktiv = s.Box("CBPEAktiv", QStringLiteral("Aktiv"));
-    connect(CBPEAktiv, &QCheckBox::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("BPEUebernehmen"), &QPushButton::clicked, this,
-            &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e : {EPEx, EPEy, EPEvx, EPEvy, EPELambda, EPEAmplitude, EPEPhasenverschiebung})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "BPEUebernehmen", {CBPEAktiv},
+                   {EPEx, EPEy, EPEvx, EPEvy, EPELambda, EPEAmplitude, EPEPhasenverschiebung});
     return s.seite;
 }
 
@@ -570,13 +577,9 @@ QWidget* TFMain::SeiteParallelErregerAufbauen() {
     EPWPhasenverschiebung =
         s.Feld("EPWPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
     CBPWAktiv = s.Box("CBPWAktiv", QStringLiteral("Aktiv"));
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             CBPWGanzeLaengeBreite, RBPWHorizontal, RBPWVertikal, CBPWAktiv})
-        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("BPWUebernehmen"), &QPushButton::clicked, this,
-            &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e : {EPWx, EPWy, EPWLaenge, EPWLambda, EPWAmplitude, EPWPhasenverschiebung})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "BPWUebernehmen",
+                   {CBPWGanzeLaengeBreite, RBPWHorizontal, RBPWVertikal, CBPWAktiv},
+                   {EPWx, EPWy, EPWLaenge, EPWLambda, EPWAmplitude, EPWPhasenverschiebung});
     return s.seite;
 }
 
@@ -595,14 +598,9 @@ QWidget* TFMain::SeiteBlendeAufbauen() {
     // Kept from the original form, hidden and unused.
     auto* schatten = s.Box("CBSchattenzone", QStringLiteral("Schattenzone verstärken"));
     schatten->hide();
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*>{RBHoritontal, RBVertikal, CBGanzeBreiteLaenge})
-        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("BBGUebernehmen"), &QPushButton::clicked, this,
-            &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e :
-         {EBGposx, EBGposy, EBGLaenge, EBGDicke, EBGSpaltAnz, EBGSpaltbreite, EBGSpaltabstand})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(
+        this, "BBGUebernehmen", {RBHoritontal, RBVertikal, CBGanzeBreiteLaenge},
+        {EBGposx, EBGposy, EBGLaenge, EBGDicke, EBGSpaltAnz, EBGSpaltbreite, EBGSpaltabstand});
     return s.seite;
 }
 
@@ -617,13 +615,10 @@ QWidget* TFMain::SeiteSchnittAufbauen() {
     std::tie(RBgsHorizontal, RBGsVertikal) = s.Richtung("RBgsHorizontal", "RBGsVertikal");
     CBGsGanzeLaengeBreite =
         s.Box("CBGsGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             CBGSsichtbar, CBNullinie, RBgsHorizontal, RBGsVertikal, CBGsGanzeLaengeBreite})
-        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("Button2"), &QPushButton::clicked, this, &TFMain::SeiteUebernehmen);
     // The height is taken over only with the whole page, Enter in its field does nothing.
-    for (QLineEdit* e : {EGsx, Egsy, EgsLaenge})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "Button2",
+                   {CBGSsichtbar, CBNullinie, RBgsHorizontal, RBGsVertikal, CBGsGanzeLaengeBreite},
+                   {EGsx, Egsy, EgsLaenge});
     return s.seite;
 }
 
@@ -635,11 +630,8 @@ QWidget* TFMain::SeiteZoneAufbauen() {
     EVZUnten = s.Feld("EVZUnten", QStringLiteral("Unten:"));
     EVZFaktor = s.Feld("EVZFaktor", QStringLiteral("Verstärkungsfaktor: (1.0 = keine V.)"));
     CBVZAktiv = s.Box("CBVZAktiv", QStringLiteral("Aktiv"));
-    connect(CBVZAktiv, &QCheckBox::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("BVZUebernehmen"), &QPushButton::clicked, this,
-            &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e : {EVZlinks, EVZrechts, EVZoben, EVZUnten, EVZFaktor})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "BVZUebernehmen", {CBVZAktiv},
+                   {EVZlinks, EVZrechts, EVZoben, EVZUnten, EVZFaktor});
     return s.seite;
 }
 
@@ -652,13 +644,8 @@ QWidget* TFMain::SeiteBeobachtungspunktAufbauen() {
                                 QStringLiteral("Wellenanteile von den\nPunktsendern her verfolgen\n"
                                                "(Nur bei exakter Berechnung)"));
     CBBPsichtbar = s.Box("CBBPsichtbar", QStringLiteral("sichtbar"));
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*>{CBBPWellenverfolgen, CBBPsichtbar})
-        connect(b, &QAbstractButton::clicked, this, &TFMain::SeiteUebernehmen);
-    connect(s.Uebernehmen("BBPuebernehmen"), &QPushButton::clicked, this,
-            &TFMain::SeiteUebernehmen);
-    for (QLineEdit* e : {EBPx, EBPy, EBPHoehe})
-        connect(e, &QLineEdit::returnPressed, this, &TFMain::SeiteUebernehmen);
+    s.Anschliessen(this, "BBPuebernehmen", {CBBPWellenverfolgen, CBBPsichtbar},
+                   {EBPx, EBPy, EBPHoehe});
     return s.seite;
 }
 
@@ -694,6 +681,12 @@ void TFMain::UnplatziertesVerwerfen() {
         if (Neuobjekt == Unplatziert.get()) Neuobjekt = nullptr;
         Unplatziert.reset();
     }
+}
+
+void TFMain::PlatzierenAbbrechen() {
+    UnplatziertesVerwerfen();
+    Modus = 0;
+    PlatzierknoepfeLoesen();
 }
 
 void TFMain::AuswahlLoeschen() {
@@ -964,11 +957,9 @@ bool TFMain::BlendeErlaubt() {
     Frage(QStringLiteral("Bemerkung:"),
           QStringLiteral("Bei exakter Berechnung können Blenden/Gitter nicht simuliert werden!"),
           false);
-    PlatzierknoepfeLoesen();
     // A pending object of another kind would otherwise be placed by the next click with no
     // button down; it is dropped with the refused one.
-    UnplatziertesVerwerfen();
-    Modus = 0;
+    PlatzierenAbbrechen();
     return false;
 }
 
@@ -1254,9 +1245,7 @@ bool TFMain::TasteVerarbeiten(QKeyEvent* ev) {
         // Not in the original: Escape gives up a placement that has not begun yet, as the
         // press outside the tank does.
         if (Modus >= 1 && Modus <= 6) {
-            UnplatziertesVerwerfen();
-            Modus = 0;
-            PlatzierknoepfeLoesen();
+            PlatzierenAbbrechen();
             PaintBox1->setCursor(Qt::ArrowCursor);
             return true;
         }
@@ -1291,21 +1280,16 @@ void TFMain::BLoeschenClick() {
 
 void TFMain::CBexaktClick() {
     const bool exakt = CBexakt->isChecked();
-    if (exakt)
+    if (exakt) {
         Frage(QStringLiteral("Bemerkung:"),
               QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
-    if (exakt) {
         // Barriers are neither drawn nor simulated now: a selected one would be moved and
         // deleted unseen by the keys, a pending one would be placed invisibly.
         if (Auswahl && Auswahl->Art == ArtBlendeGitter) {
             AuswahlLoeschen();
             SeiteZeigen();
         }
-        if (Unplatziert && Unplatziert->Art == ArtBlendeGitter) {
-            UnplatziertesVerwerfen();
-            Modus = 0;
-            PlatzierknoepfeLoesen();
-        }
+        if (Unplatziert && Unplatziert->Art == ArtBlendeGitter) PlatzierenAbbrechen();
     }
     const bool lief = Simu3d->Laeuft();
     Simu3d->Anhalten();
@@ -1336,13 +1320,7 @@ void TFMain::SBNeuClick() {
     if (!Frage(QStringLiteral("Warnung:"),
                QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
         return;
-    ExaktSetzen(false);
-    AuswahlLoeschen();
-    UnplatziertesVerwerfen();
-    Neuobjekt = nullptr;
-    Modus = 0;
-    PlatzierknoepfeLoesen();
-    Simu3d->Anhalten();
+    SzenarioVerlassen(false);
     Simu3d->Verbergen();
     Simulation->Neu();
     Simu3d->NeuesSzenario();
@@ -1475,13 +1453,11 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     return true;
 }
 
-void TFMain::KopfUebernehmen(bool exakt) {
+void TFMain::SzenarioVerlassen(bool exakt) {
     ExaktSetzen(exakt);
     AuswahlLoeschen();
-    UnplatziertesVerwerfen();
     Neuobjekt = nullptr;
-    Modus = 0;
-    PlatzierknoepfeLoesen();
+    PlatzierenAbbrechen();
     Simu3d->Anhalten();
 }
 

@@ -138,6 +138,8 @@ private:
     void GitterVorbereiten(int horvert, int knopf);
     void PlatzierknoepfeLoesen();
     void UnplatziertesVerwerfen();
+    // Gives up a placement that has not begun: the pending object, the mode, the buttons.
+    void PlatzierenAbbrechen();
     void AuswahlLoeschen();
     void Auswaehlen(TWannenObjekt* objekt);
     // First object under the pixel in the hit-test order, with its drag kind.
@@ -150,9 +152,10 @@ private:
     bool Laden(const QString& pfad, QString& fehler);
     // Sets CBexakt; its reaction runs when the state changes.
     void ExaktSetzen(bool exakt);
-    // Applying an accepted file: the exact-mode box, then the selection and any placement in
-    // progress are forgotten (the simulation frees its objects right after this).
-    void KopfUebernehmen(bool exakt);
+    // Before the objects go ("Neu", applying an accepted file): the exact-mode box is set, the
+    // selection, a drag and any placement in progress are forgotten and the 3D window halts
+    // (the simulation frees its objects right after this).
+    void SzenarioVerlassen(bool exakt);
     bool Frage(const QString& titel, const QString& text, bool mitAbbrechen);
 
     // Model state.
