@@ -418,7 +418,6 @@ long long Schrittnummer(float zeit, float dt) {
 } // namespace
 
 void TFSimu3d::Bildereignis() {
-    ImSchritt = true;
     TSimulation& s = *Simulation;
     const long long n = Schrittnummer(s.Zeit, s.dt);
     const bool fahrt = CBKamerafahrt->isChecked();
@@ -436,7 +435,6 @@ void TFSimu3d::Bildereignis() {
     if (n % 30 == 0)
         setWindowTitle(Tipptext +
                        QString::asprintf(" %.2f FPS", GLSceneViewer1->BilderProSekunde()));
-    ImSchritt = false;
     GLSceneViewer1->update();
 }
 

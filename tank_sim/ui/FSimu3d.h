@@ -203,7 +203,6 @@ private:
     std::unique_ptr<TAnzeige> Anzeigeabschnitt;
 
     bool Gestoppt = true;
-    bool ImSchritt = false;
     bool KadenzerAn = false;
     bool BildAusstehend = false;
     bool FarbeWirdGesetzt = false;

@@ -3,7 +3,6 @@
 #include <QString>
 
 class TSimulation;
-class TLoadSave;
 class TSzenarioAbschnitt;
 
 // The design window and the superposition tab reach the 3D window only through this interface,
@@ -53,11 +52,6 @@ public:
     // sampling range, height field, modes). nullptr: the engine's stand-in section, which
     // writes the initial display settings and passes over the section when reading.
     virtual TSzenarioAbschnitt* AnzeigeAbschnitt() { return nullptr; }
-
-    // Not used by the design window any more (the section above replaced them); kept so
-    // existing implementations still compile.
-    virtual void AnzeigeSpeichern(TLoadSave&) {}
-    virtual void AnzeigeLaden(TLoadSave&) {}
 };
 
 // Stands in for the 3D window where there is none (tests, headless use): every call does

@@ -45,8 +45,6 @@ public:
     void BlendenAufbauen() override {}
     void NeuesSzenario() override {}
     void TitelSetzen(const QString&) override {}
-    void AnzeigeSpeichern(TLoadSave&) override {}
-    void AnzeigeLaden(TLoadSave&) override {}
 };
 
 class UeberlagerungTab : public ::testing::Test {
