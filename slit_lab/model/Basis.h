@@ -5,8 +5,16 @@
 // positive; screen plane -300, aperture 300, lamp 120, source 520 and beyond), x lateral, y
 // vertical (up is positive). One scene unit is 5 mm at the screen for quantum objects.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+
+// Rounded to nearest, halves to even; a value that is not finite (only from damaged input)
+// gives 0 instead of an undefined conversion.
+inline int32_t Runden(double v) {
+    return std::isfinite(v) ? static_cast<int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9))) : 0;
+}
 
 // A colour as red, green and blue, 0..255 each.
 struct TFarbe {

@@ -11,12 +11,6 @@
 namespace {
 constexpr double Grad = 0.017453292519943295; // radians per degree
 
-// Rounded to nearest, halves to even; a value that is not finite (only from damaged input)
-// gives 0 instead of an undefined conversion.
-int32_t runden(double v) {
-    return std::isfinite(v) ? static_cast<int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9))) : 0;
-}
-
 int32_t quadrat_abstand(int32_t x, int32_t y, const TBildpunkt& p) {
     const int32_t dx = x - p.x;
     const int32_t dy = y - p.y;
@@ -46,7 +40,7 @@ std::array<int32_t, 3> drehen_mit(const std::array<double, 3>& p, double ca, dou
         r0 = ca * p[0] + sa * q1;
         r1 = -sa * p[0] + ca * q1;
     }
-    return {runden(r0), runden(r1), runden(r2)};
+    return {Runden(r0), Runden(r1), Runden(r2)};
 }
 } // namespace
 
@@ -88,14 +82,14 @@ TProjektion Tlabor::d3_nach_d2(const TPunkt3& p) const {
     const double n = augennenner(Leinwandabstand, Augabstand, r[1]);
     TProjektion e;
     e.tiefe = r[1];
-    e.x = Mitte_x + runden(r[0] * double(Augabstand) / n);
-    e.y = Mitte_y - runden(r[2] * double(Augabstand) / n);
+    e.x = Mitte_x + Runden(r[0] * double(Augabstand) / n);
+    e.y = Mitte_y - Runden(r[2] * double(Augabstand) / n);
     return e;
 }
 
 int32_t Tlabor::Laenge_projizieren(const TPunkt3& p, double l) const {
     const auto r = Vorwaerts(p);
-    return runden(l * Augabstand / augennenner(Leinwandabstand, Augabstand, r[1]));
+    return Runden(l * Augabstand / augennenner(Leinwandabstand, Augabstand, r[1]));
 }
 
 int32_t Tlabor::Mittlere_Tiefe(const int32_t* tiefe, int von, int bis) {
@@ -103,7 +97,7 @@ int32_t Tlabor::Mittlere_Tiefe(const int32_t* tiefe, int von, int bis) {
     double s = 0;
     for (int i = von; i <= bis; ++i)
         s += tiefe[i];
-    return runden(s / (bis - von + 1));
+    return Runden(s / (bis - von + 1));
 }
 
 TFarbe Tlabor::Farbe_zerlegen(int32_t farbe) {
@@ -180,7 +174,7 @@ void Tlabor::Fortschritt_beginnen(int art) {
 }
 
 void Tlabor::Fortschritt_melden(int32_t gezeichnet, int32_t zeichenzahl) {
-    A.Fenster().Fortschritt_setzen(runden(gezeichnet * 100.0 / (zeichenzahl + 1.0)));
+    A.Fenster().Fortschritt_setzen(Runden(gezeichnet * 100.0 / (zeichenzahl + 1.0)));
     if (zeichenzahl - gezeichnet <= 500 && Fortschritt_sichtbar) {
         Fortschritt_sichtbar = false;
         A.Fenster().Fortschritt_zeigen(false);
@@ -313,7 +307,7 @@ bool Tlabor::Position_anzeigen(int32_t x, int32_t y) {
     if (Perspektive_vorn) {
         // Read along the bottom strip line, so the probe works on the nearly edge-on screen.
         const TBildpunkt a = A.Schirm.Bild[12], b = A.Schirm.Bild[13];
-        if (b.x != a.x) y = a.y + runden(double(x - a.x) * (b.y - a.y) / double(b.x - a.x));
+        if (b.x != a.x) y = a.y + Runden(double(x - a.x) * (b.y - a.y) / double(b.x - a.x));
     }
     int32_t u = 0;
     if (!Schirmposition(x, y, u)) {

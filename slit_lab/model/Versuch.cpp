@@ -10,11 +10,6 @@
 #include <numbers>
 
 namespace {
-// Rounded to nearest, halves to even; a value that is not finite (only from damaged input)
-// gives 0 instead of an undefined conversion.
-int32_t runden(double v) {
-    return std::isfinite(v) ? static_cast<int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9))) : 0;
-}
 
 // Bins -196..196 are computed and shown; the samplers propose -199..198.
 constexpr int Erster_Bin = -196;
@@ -196,14 +191,14 @@ void TVersuch::Interferenzmuster(int n, int32_t x0, double breite, double abstan
         if (gueltig) {
             double theta = std::atan((x - x0) / L);
             if (theta == 0) theta = 1e-10;
-            t = runden(wert(theta));
+            t = Runden(wert(theta));
         }
         v[x + 200] = t;
-        if (t > 10 * m_) m_ = runden(t * 0.1);
+        if (t > 10 * m_) m_ = Runden(t * 0.1);
     }
-    const int32_t t0 = gueltig ? runden(wert(1e-10)) : 0;
+    const int32_t t0 = gueltig ? Runden(wert(1e-10)) : 0;
     for (auto& e : v)
-        e = t0 > 0 ? runden(double(e) / t0 * 360.0) : 0;
+        e = t0 > 0 ? Runden(double(e) / t0 * 360.0) : 0;
     if (&v == &Verteilung_I) i_summe_ = Interferenzsumme();
 }
 
@@ -222,14 +217,14 @@ void TVersuch::Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_
     for (int x = Erster_Bin; x <= Letzter_Bin; ++x)
         Verteilung_A[x + 200] = Verteilung_B[x + 200] = 0;
     const double z = A.Schirm.Zoom;
-    const int32_t innen = runden((abstand - breite) * 0.5 * 820 * z / 220);
-    const int32_t aussen = runden((abstand + breite) * 0.5 * 820 * z / 220);
+    const int32_t innen = Runden((abstand - breite) * 0.5 * 820 * z / 220);
+    const int32_t aussen = Runden((abstand + breite) * 0.5 * 820 * z / 220);
     if (spalt2) {
         const int32_t e1 = -innen, e2 = -aussen;
         for (int x = Erster_Bin; x <= Letzter_Bin; ++x) {
             int32_t v;
             if (x > e1)
-                v = runden(344 * std::exp(-0.1 * (x - e1)));
+                v = Runden(344 * std::exp(-0.1 * (x - e1)));
             else if (e1 - x <= 8)
                 v = static_cast<int32_t>(360 - std::pow((8 - (e1 - x)) * 0.5, 2)) + 1;
             else if (x > e2 + 8)
@@ -237,7 +232,7 @@ void TVersuch::Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_
             else if (x >= e2)
                 v = static_cast<int32_t>(360 - std::pow((8 - (x - e2)) * 0.5, 2));
             else
-                v = runden(344 * std::exp(-0.1 * (e2 - x)));
+                v = Runden(344 * std::exp(-0.1 * (e2 - x)));
             Verteilung_B[x + 200] = v;
             m_ = std::max(m_, v);
         }
@@ -247,15 +242,15 @@ void TVersuch::Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_
         for (int x = Erster_Bin; x <= Letzter_Bin; ++x) {
             int32_t v;
             if (x > e1)
-                v = runden(344 * std::exp(-0.1 * (x - e1)));
+                v = Runden(344 * std::exp(-0.1 * (x - e1)));
             else if (e1 - x <= 8)
-                v = runden(360 - std::pow((8 - (e1 - x)) * 0.5, 2));
+                v = Runden(360 - std::pow((8 - (e1 - x)) * 0.5, 2));
             else if (x > e2 + 8)
                 v = 360;
             else if (x >= e2)
-                v = runden(360 - std::pow((8 - (x - e2)) * 0.5, 2));
+                v = Runden(360 - std::pow((8 - (x - e2)) * 0.5, 2));
             else
-                v = runden(344 * std::exp(-0.1 * (e2 - x)));
+                v = Runden(344 * std::exp(-0.1 * (e2 - x)));
             Verteilung_A[x + 200] = v;
             m_ = std::max(m_, v);
         }
@@ -296,7 +291,7 @@ void TVersuch::Verteilungen_berechnen(bool spalt1, bool spalt2, int32_t lichtwel
     }
 
     // 2. Lateral position of a slit centre in bins (200 bins per metre at zoom 1).
-    const int32_t shift = runden(spaltabstand * 0.5 / s * 200 * A.Schirm.Zoom);
+    const int32_t shift = Runden(spaltabstand * 0.5 / s * 200 * A.Schirm.Zoom);
 
     if (Gewicht_interferenz != 0.0f) {
         if (spalt1 && spalt2)
@@ -349,7 +344,7 @@ void TVersuch::Verteilungen_berechnen() {
 int32_t TVersuch::Theoriewert(int x) const {
     if (x < -200 || x > 200) return 0;
     const int i = x + 200;
-    return runden(Gewicht_registriert * 0.5 * (Verteilung_A[i] + Verteilung_B[i]) +
+    return Runden(Gewicht_registriert * 0.5 * (Verteilung_A[i] + Verteilung_B[i]) +
                   double(Gewicht_interferenz) * Verteilung_I[i]);
 }
 
@@ -374,7 +369,7 @@ void TVersuch::Interferenz_neu_berechnen() {
     // weight was 0): compute the pattern the particle shows without the lamp. The weights, the
     // visibility state and the theory stay as they are.
     const Tblende& b = A.Blende;
-    const int32_t shift = runden(b.Spaltabstand * 0.5 / b.Einheitsfaktor * 200 * A.Schirm.Zoom);
+    const int32_t shift = Runden(b.Spaltabstand * 0.5 / b.Einheitsfaktor * 200 * A.Schirm.Zoom);
     const int32_t m_alt = m_;
     const double w = A.Quelle.Wellenlaenge;
     if (b.Spalt1_offen && b.Spalt2_offen)
@@ -456,7 +451,7 @@ void TVersuch::Photon_blitzen(const TPunkt3& p) {
     // Half the light wavelength in scene units.
     const double l_szene = double(l.Lichtwellenlaenge) * 0.5 / l.Nanometer *
                            A.Blende.Einheitsfaktor * A.Blende.Zeichenmassstab;
-    int32_t t = A.Labor.Laenge_projizieren(p, runden(l_szene));
+    int32_t t = A.Labor.Laenge_projizieren(p, Runden(l_szene));
     if (t == 0) t = 2;
     A.Zeichner().Photon_blitzen(b.x, b.y, t, b.tiefe);
 }
@@ -507,7 +502,7 @@ void TVersuch::Schuss() {
         for (int n = 0; n < Ziel_Versuche && !durch; ++n) {
             a = Zufallszahl(319) - 160;
             b = Zufallszahl(359) - 180;
-            xa = runden(bruch * a);
+            xa = Runden(bruch * a);
             durch = blende.Durchlass(xa);
         }
         if (!durch) break;
@@ -533,7 +528,7 @@ void TVersuch::Schuss() {
         if (lampe.An && quant) {
             const int32_t r = Zufallszahl(99);
             if (r < lampe.Intensitaet) {
-                const int32_t ya = runden(bruch * b);
+                const int32_t ya = Runden(bruch * b);
                 if (!Speed) Photon_blitzen({300, kurz(xa), kurz(ya)});
                 if (luecke >= h)
                     registriert = true;
@@ -548,7 +543,7 @@ void TVersuch::Schuss() {
         } else if (lampe.An) {
             const int32_t r = Zufallszahl(99);
             if (r < lampe.Intensitaet && !Speed)
-                Photon_blitzen({300, kurz(xa), kurz(runden(bruch * b))});
+                Photon_blitzen({300, kurz(xa), kurz(Runden(bruch * b))});
             registriert = true;
         } else {
             registriert = !quant;
