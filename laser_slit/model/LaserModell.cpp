@@ -43,10 +43,6 @@ void Begrenzen(TVariablen& v) {
     v.PixelJeCm = std::clamp(v.PixelJeCm, 25, 75);
 }
 
-// Number of pixels handled per block when the ring is combined from whole buffers: the block of
-// Summenbild stays in the first-level cache while every ring buffer is ORed into it.
-constexpr int Blockgroesse = 2048;
-
 // How many protocol entries ahead the scattered pixels are requested from memory.
 constexpr std::size_t Vorlauf = 16;
 
@@ -293,7 +289,6 @@ std::optional<int> TLaserModell::StufeEinrichten() {
                 c = 0;
             }
         }
-        ringProtokolliert_ = true;
         SummeNeuAufbauen();
         return e.Intervall;
     }
@@ -316,7 +311,6 @@ std::optional<int> TLaserModell::StufeEinrichten() {
                 ZeichneGedimmtIn(bild, &protokoll);
             }
         }
-        ringProtokolliert_ = !vorrat || vorratProtokolliert_;
         SummeNeuAufbauen();
         return e.Intervall;
     }
@@ -347,12 +341,8 @@ void TLaserModell::Takt() {
         if (Ringindex < 0 || Ringindex >= Ringlaenge) Ringindex = 0;
         TBild& neu = Ring[std::size_t(Ringindex)];
         TProtokoll& protokoll = ringProtokoll_[std::size_t(Ringindex)];
-        if (ringProtokolliert_) {
-            // The protocol names every pixel drawn into the buffer.
-            Austragen(protokoll, neu);
-        } else {
-            neu.Schwarz();
-        }
+        // The protocol names every pixel drawn into the buffer.
+        Austragen(protokoll, neu);
         protokoll.clear();
         if (e.Typ == 1) {
             if (++Taktzaehler >= TakteJeSchub) {
@@ -362,7 +352,7 @@ void TLaserModell::Takt() {
         } else {
             ZeichneGedimmtIn(neu, &protokoll);
         }
-        if (ringProtokolliert_) Eintragen(protokoll);
+        Eintragen(protokoll);
         Ringindex = (Ringindex + 1) % Ringlaenge;
         RingZusammenfassen();
         Schirmbild.Kopieren(Summenbild);
@@ -383,8 +373,6 @@ void TLaserModell::Takt() {
 }
 
 void TLaserModell::SummeNeuAufbauen() {
-    summeEinfach_ = false;
-    if (!ringProtokolliert_) return;
     anzahl_.assign(std::size_t(TBild::Pixelzahl), 0);
     Summenbild.Schwarz();
     summeEinfach_ = true;
@@ -445,29 +433,13 @@ void TLaserModell::Austragen(const TProtokoll& protokoll, TBild& puffer) {
 }
 
 void TLaserModell::RingZusammenfassen() {
-    // Summenbild = Ring[0] | ... | Ring[Ringlaenge - 1].
-    if (ringProtokolliert_ && summeEinfach_) return; // kept up to date by Ein-/Austragen
+    // Summenbild = Ring[0] | ... | Ring[Ringlaenge - 1]; the protocols hold every lit pixel.
+    if (summeEinfach_) return; // kept up to date by Ein-/Austragen
     std::uint32_t* summe = Summenbild.Daten();
-    if (ringProtokolliert_) {
-        Summenbild.Schwarz();
-        for (int j = 0; j < Ringlaenge; ++j)
-            for (const TTreffer& t : ringProtokoll_[std::size_t(j)])
-                summe[t.stelle] |= t.wert;
-        return;
-    }
-    // Without protocols: block by block, so that each ring buffer is read once and the block of
-    // Summenbild stays in the first-level cache.
-    for (int anfang = 0; anfang < TBild::Pixelzahl; anfang += Blockgroesse) {
-        const int ende = std::min(anfang + Blockgroesse, TBild::Pixelzahl);
-        const std::uint32_t* r0 = Ring[0].Daten();
-        for (int k = anfang; k < ende; ++k)
-            summe[k] = r0[k];
-        for (int j = 1; j < Ringlaenge; ++j) {
-            const std::uint32_t* r = Ring[std::size_t(j)].Daten();
-            for (int k = anfang; k < ende; ++k)
-                summe[k] |= r[k];
-        }
-    }
+    Summenbild.Schwarz();
+    for (int j = 0; j < Ringlaenge; ++j)
+        for (const TTreffer& t : ringProtokoll_[std::size_t(j)])
+            summe[t.stelle] |= t.wert;
 }
 
 void TLaserModell::KurveEinblenden() {
@@ -497,7 +469,6 @@ void TLaserModell::BereiteVor() {
             if (Fortschritt) Fortschritt->Setzen(v);
         }
     }
-    vorratProtokolliert_ = true;
     Stufe = alteStufe;
     Verstaerkung = alteVerstaerkung;
     ProSchub = alterProSchub;

@@ -114,17 +114,16 @@ private:
     std::vector<int> kurvenpixel_;
     // Pixel value per column for one call of ZeichneGedimmt (the brightness depends only on i).
     std::array<std::uint32_t, SchirmBreite> spaltenwert_{};
-    // Protocols of Ring and Vorrat; valid while the flags are set (the buffers are written only
-    // by this class).
+    // Protocols of Ring and Vorrat. The buffers are written only by this class, always with a
+    // protocol, so each protocol names every lit pixel of its buffer; a buffer never drawn into
+    // is black and its protocol empty.
     std::array<TProtokoll, RingGroesse> ringProtokoll_;
     std::array<std::array<TProtokoll, VorratSpalten>, VorratZeilen> vorratProtokoll_;
-    bool ringProtokolliert_ = false;
-    bool vorratProtokolliert_ = false;
     // Summenbild kept up to date tick by tick: anzahl_[p] counts the protocol entries of the
     // ring at pixel p. As long as all entries of a pixel have the same value (summeEinfach_),
     // Summenbild[p] is that value while the count is above 0 and black after, so a tick only
-    // touches the pixels of the renewed buffer. Otherwise the ring is ORed anew every tick
-    // until the next StufeEinrichten.
+    // touches the pixels of the renewed buffer. Otherwise the ring is ORed anew from the protocols
+    // every tick until the next StufeEinrichten.
     std::vector<std::uint8_t> anzahl_;
     // Trefferliste as pixel columns 0..800 in 16 bits: half the cache footprint in the hot loop.
     std::vector<std::uint16_t> trefferspalten_;

@@ -344,6 +344,31 @@ TEST(Takt, SummenbildIstOderDesRings) {
     }
 }
 
+TEST(Takt, StufeElfOhneVorratFuelltDenRingMitFrischenTreffern) {
+    // Before the precomputation the frames of level 11 are black: the ring starts dark and
+    // fills with the 20800 hits of each tick, and the picture is the OR of the ring.
+    TTestModell m;
+    m.Stufe = 11;
+    m.Verstaerkung = 4;
+    m.StufeEinrichten();
+    ASSERT_EQ(m.Ringlaenge, 10);
+    for (int k = 0; k < m.Ringlaenge; ++k)
+        EXPECT_TRUE(IstSchwarz(m.Ring[std::size_t(k)])) << k;
+    for (int t = 0; t < 3; ++t)
+        m.Takt();
+    TBild erwartet;
+    for (int k = 0; k < m.Ringlaenge; ++k)
+        erwartet.Oder(m.Ring[std::size_t(k)]);
+    EXPECT_TRUE(m.Schirmbild == erwartet);
+    for (int k = 0; k < 3; ++k) {
+        const int n = Leuchtend(m.Ring[std::size_t(k)]);
+        EXPECT_GT(n, 18000) << k; // many of the 20800 hits share a pixel in the bright fringes
+        EXPECT_LE(n, 20800) << k;
+    }
+    EXPECT_TRUE(IstSchwarz(m.Ring[3]));
+    EXPECT_GT(Leuchtend(m.Schirmbild), Leuchtend(m.Ring[0]));
+}
+
 TEST(Takt, SummenbildStimmtAuchBeiGemischtenFarben) {
     // A colour change without StufeEinrichten leaves frames of two colours in the ring, whose
     // pixels OR into mixed colours; the picture must still be the OR of the ring.
