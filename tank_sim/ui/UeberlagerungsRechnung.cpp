@@ -59,30 +59,28 @@ void TUeberlagerungsRechnung::Berechnen() {
     const int n = std::clamp(punkte, 0, MAXPUNKTE);
     const int r = Front();
     const double ct = c * t;
+    // Displacement in pixels of a wave that has travelled p points: nothing before its front
+    // reaches the point. vorzeichen is exactly ±1, so it does not change the digits.
+    const auto welle = [&](int form, int lambda, int amplitude, int p, double vorzeichen) {
+        const double l = lambda > 0 ? lambda : 1;
+        return r < p ? 0.0
+                     : vorzeichen * WellenForm(form, k * ct / l - k * p / l) * amplitude * Massstab;
+    };
     if (art == UEBERLAGERUNG) {
-        const double l1 = lambda1 > 0 ? lambda1 : 1;
-        const double l2 = lambda2 > 0 ? lambda2 : 1;
         for (int i = 1; i <= n; ++i) {
             const int p1 = Richtung1 == 1 ? i : n - i;
             const int p2 = Richtung2 == 1 ? i : n - i;
-            Welle1[i] =
-                r < p1 ? 0.0 : WellenForm(Form1, k * ct / l1 - k * p1 / l1) * amplitude1 * Massstab;
-            Welle2[i] =
-                r < p2 ? 0.0 : WellenForm(Form2, k * ct / l2 - k * p2 / l2) * amplitude2 * Massstab;
+            Welle1[i] = welle(Form1, lambda1, amplitude1, p1, 1.0);
+            Welle2[i] = welle(Form2, lambda2, amplitude2, p2, 1.0);
             Summe[i] = Welle1[i] + Welle2[i];
         }
     } else {
         // One wave runs to the end at point `punkte` and back; the reflected wave at point i has
         // travelled 2·punkte − i points. A fixed end inverts it, a free end does not.
-        const double l = lambda1 > 0 ? lambda1 : 1;
         const double vorzeichen = art == REFLEXION_FEST ? -1.0 : 1.0;
         for (int i = 1; i <= n; ++i) {
-            const int zurueck = 2 * n - i;
-            Welle1[i] =
-                r < i ? 0.0 : WellenForm(Form1, k * ct / l - k * i / l) * amplitude1 * Massstab;
-            Welle2[i] = r < zurueck ? 0.0
-                                    : vorzeichen * WellenForm(Form1, k * ct / l - k * zurueck / l) *
-                                          amplitude1 * Massstab;
+            Welle1[i] = welle(Form1, lambda1, amplitude1, i, 1.0);
+            Welle2[i] = welle(Form1, lambda1, amplitude1, 2 * n - i, vorzeichen);
             Summe[i] = Welle1[i] + Welle2[i];
         }
     }
