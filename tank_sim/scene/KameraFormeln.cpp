@@ -10,9 +10,15 @@ struct TKugel {
     double d, phi, theta;
 };
 
+// Distance from the origin in double precision; 0.0001 at the origin so it can divide.
+double Abstand(const QVector3D& p) {
+    const double d =
+        std::sqrt(double(p.x()) * p.x() + double(p.y()) * p.y() + double(p.z()) * p.z());
+    return d == 0.0 ? 0.0001 : d;
+}
+
 TKugel Kugelkoordinaten(const QVector3D& p) {
-    double d = std::sqrt(double(p.x()) * p.x() + double(p.y()) * p.y() + double(p.z()) * p.z());
-    if (d == 0.0) d = 0.0001;
+    const double d = Abstand(p);
     double phi = std::atan2(double(p.y()), double(p.x()));
     if (phi < 0.0) phi += 2.0 * Pi;
     double s = double(p.z()) / d;
@@ -48,8 +54,7 @@ TKameraPlatzierung RechtsDruecken(const QVector3D& p, int rechtsY, int y) {
 }
 
 QVector3D Mausrad(const QVector3D& p, int delta, bool linkeTaste) {
-    double d = std::sqrt(double(p.x()) * p.x() + double(p.y()) * p.y() + double(p.z()) * p.z());
-    if (d == 0.0) d = 0.0001;
+    const double d = Abstand(p);
     double l = delta / 3000.0;
     if (linkeTaste) l *= 10.0;
     if ((1.0 + l) * d < 0.01) l = 0.01 / d - 1.0;
