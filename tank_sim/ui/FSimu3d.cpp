@@ -480,15 +480,10 @@ void TFSimu3d::CBBoxClick() {
 // --- colour and height modes -------------------------------------------------------------------
 
 void TFSimu3d::RBFarbeClick() {
-    if (RBAuslenkung->isChecked()) {
-        Anzeige.Farbmodus = TFarbmodus::Auslenkung;
-        TBFarbskala->setValue(static_cast<int>(std::nearbyint(Anzeige.SkalaAuslenkung * 100.0f)));
-    } else if (RBAmplitude->isChecked()) {
-        Anzeige.Farbmodus = TFarbmodus::Amplitude;
-        TBFarbskala->setValue(static_cast<int>(std::nearbyint(Anzeige.SkalaAmplitude * 100.0f)));
-    } else {
-        Anzeige.Farbmodus = TFarbmodus::Blau;
-    }
+    Anzeige.Farbmodus = RBAuslenkung->isChecked()  ? TFarbmodus::Auslenkung
+                        : RBAmplitude->isChecked() ? TFarbmodus::Amplitude
+                                                   : TFarbmodus::Blau;
+    SchieberAusSkala();
     // The surface is recoloured at once, also while the simulation stands still.
     FlaecheAuffrischen();
     FarbskalaZeichnen();
@@ -503,11 +498,25 @@ void TFSimu3d::RBZClick() {
     GLSceneViewer1->update();
 }
 
+float* TFSimu3d::SchieberSkala() {
+    switch (Anzeige.Farbmodus) {
+    case TFarbmodus::Auslenkung:
+        return &Anzeige.SkalaAuslenkung;
+    case TFarbmodus::Amplitude:
+        return &Anzeige.SkalaAmplitude;
+    case TFarbmodus::Blau:
+        break;
+    }
+    return nullptr;
+}
+
+void TFSimu3d::SchieberAusSkala() {
+    if (const float* skala = SchieberSkala())
+        TBFarbskala->setValue(static_cast<int>(std::nearbyint(*skala * 100.0f)));
+}
+
 void TFSimu3d::TBFarbskalaChange(int position) {
-    if (Anzeige.Farbmodus == TFarbmodus::Auslenkung)
-        Anzeige.SkalaAuslenkung = SkalaAusSchieber(position);
-    else if (Anzeige.Farbmodus == TFarbmodus::Amplitude)
-        Anzeige.SkalaAmplitude = SkalaAusSchieber(position);
+    if (float* skala = SchieberSkala()) *skala = SkalaAusSchieber(position);
     FarbskalaZeichnen();
     FlaecheAuffrischen();
     GLSceneViewer1->update();
@@ -668,10 +677,7 @@ void TFSimu3d::AnzeigeSetzen(const TAnzeigeDaten& d) {
     {
         // The bar shows the scale read; the scale itself keeps every digit of the file.
         const QSignalBlocker sperre(TBFarbskala);
-        if (Anzeige.Farbmodus == TFarbmodus::Auslenkung)
-            TBFarbskala->setValue(int(std::nearbyint(Anzeige.SkalaAuslenkung * 100.0f)));
-        else if (Anzeige.Farbmodus == TFarbmodus::Amplitude)
-            TBFarbskala->setValue(int(std::nearbyint(Anzeige.SkalaAmplitude * 100.0f)));
+        SchieberAusSkala();
     }
     CBBox->setChecked(d.Box_ein);
     Szene.BoxSichtbar = d.Box_ein;

@@ -187,6 +187,10 @@ private:
     void OverlaysAuffrischen();
     void Kamerafahrt();
     void FarbskalaZeichnen();
+    // The scale the track bar stands for: that of the colour mode, none for blue.
+    float* SchieberSkala();
+    // Puts the track bar on the colour mode's scale (100 = scale 1); blue leaves it as it is.
+    void SchieberAusSkala();
     void ZeitAnzeigen();
     void KamerapositionenLeeren();
     void KamerapositionenBenennen();
