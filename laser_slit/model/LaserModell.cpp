@@ -74,12 +74,16 @@ void TLaserModell::BerechneVerteilung() {
         return a * a;
     };
 
+    // Verteilung holds I(i) until the sum is known, then I(i) * Norm.
     double summe = 0;
-    for (int i = -Halbbreite; i <= Halbbreite; ++i)
-        summe += intensitaet(i);
+    for (int i = -Halbbreite; i <= Halbbreite; ++i) {
+        const double wert = intensitaet(i);
+        Verteilung[std::size_t(i + Halbbreite)] = wert;
+        summe += wert;
+    }
     Norm = 1 / summe;
-    for (int i = -Halbbreite; i <= Halbbreite; ++i)
-        Verteilung[std::size_t(i + Halbbreite)] = intensitaet(i) * Norm;
+    for (double& wert : Verteilung)
+        wert *= Norm;
 
     // Sampling table: column i appears trunc(Verteilung * 100000) times, so a uniform index
     // into the table picks i with probability proportional to its intensity.
