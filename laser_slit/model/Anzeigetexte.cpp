@@ -78,20 +78,32 @@ std::string TextEnergie(const TIntDef& e, int wellenlaenge, const std::string& d
     return text + " eV pro Sekunde";
 }
 
+namespace {
+
+// "Spaltabstand: 60µm" ... "Pixel je cm: 30": the five parameters in the order of the status bar
+// and the printout, numbers without a blank before their units.
+std::array<std::string, 5> Parameterangaben(const TVariablen& v) {
+    return {"Spaltabstand: " + std::to_string(v.Spaltabstand) + "µm",
+            "Spaltbreite: " + std::to_string(v.Spaltbreite) + "µm",
+            "Schirmabstand: " + std::to_string(v.Schirmabstand) + "cm",
+            "Wellenlänge: " + std::to_string(v.Wellenlaenge) + "nm",
+            "Pixel je cm: " + std::to_string(v.PixelJeCm)};
+}
+
+} // namespace
+
 std::array<std::string, 5> Parametertexte(const TVariablen& v) {
-    return {" Spaltabstand: " + std::to_string(v.Spaltabstand) + "µm",
-            " Spaltbreite: " + std::to_string(v.Spaltbreite) + "µm",
-            " Schirmabstand: " + std::to_string(v.Schirmabstand) + "cm",
-            " Wellenlänge: " + std::to_string(v.Wellenlaenge) + "nm",
-            " Pixel je cm: " + std::to_string(v.PixelJeCm)};
+    std::array<std::string, 5> texte = Parameterangaben(v);
+    for (std::string& text : texte)
+        text = " " + text;
+    return texte;
 }
 
 std::string DruckParameterzeile(const TVariablen& v) {
-    return "Spaltabstand: " + std::to_string(v.Spaltabstand) + "µm" +
-           ";  Spaltbreite: " + std::to_string(v.Spaltbreite) + "µm" +
-           ";  Schirmabstand: " + std::to_string(v.Schirmabstand) + "cm" +
-           ";  Wellenlänge: " + std::to_string(v.Wellenlaenge) + "nm" +
-           ";  Pixel je cm: " + std::to_string(v.PixelJeCm);
+    std::string zeile;
+    for (const std::string& angabe : Parameterangaben(v))
+        zeile += (zeile.empty() ? "" : ";  ") + angabe;
+    return zeile;
 }
 
 std::string DruckLeistungszeile(const std::string& teilchen, const std::string& watt,
