@@ -420,22 +420,22 @@ void TSimulation::Zeichnen() {
             f->Linie(RandLinks, PixelY(v), RandLinks + xmax * Zellbreite, PixelY(v), blau);
     }
 
-    for (const auto& o : Erreger)
-        if (!o->wirdGezogen) o->Zeichnen();
-    for (const auto& o : Blenden) {
-        if (exakt) {
-            // Not shown in exact mode, so it must not be hit by the mouse either.
+    // An object being dragged is left out: it is drawn over the saved background.
+    const auto zeichne = [](const auto& liste) {
+        for (const auto& o : liste)
+            if (!o->wirdGezogen) o->Zeichnen();
+    };
+    zeichne(Erreger);
+    if (exakt) {
+        // Barriers are not shown in exact mode, so they must not be hit by the mouse either.
+        for (const auto& o : Blenden)
             o->GriffeLoeschen();
-            continue;
-        }
-        if (!o->wirdGezogen) o->Zeichnen();
+    } else {
+        zeichne(Blenden);
     }
-    for (const auto& o : Schnitte)
-        if (!o->wirdGezogen) o->Zeichnen();
-    for (const auto& o : Verstaerkungszonen)
-        if (!o->wirdGezogen) o->Zeichnen();
-    for (const auto& o : Beobachtungspunkte)
-        if (!o->wirdGezogen) o->Zeichnen();
+    zeichne(Schnitte);
+    zeichne(Verstaerkungszonen);
+    zeichne(Beobachtungspunkte);
 }
 
 void TSimulation::HintergrundSichern() {
@@ -610,16 +610,15 @@ void TSimulation::Uebernehmen(TSimulationsDaten d) {
     // end gives the same arrays.
     verstaerkungAufgeschoben_ = true;
     Zuruecksetzen();
-    for (auto& o : Erreger)
-        o->Aktualisieren();
-    for (auto& o : Blenden)
-        o->Aktualisieren();
-    for (auto& o : Schnitte)
-        o->Aktualisieren();
-    for (auto& o : Verstaerkungszonen)
-        o->Aktualisieren();
-    for (auto& o : Beobachtungspunkte)
-        o->Aktualisieren();
+    const auto aktualisiere = [](const auto& liste) {
+        for (const auto& o : liste)
+            o->Aktualisieren();
+    };
+    aktualisiere(Erreger);
+    aktualisiere(Blenden);
+    aktualisiere(Schnitte);
+    aktualisiere(Verstaerkungszonen);
+    aktualisiere(Beobachtungspunkte);
     verstaerkungAufgeschoben_ = false;
     BlendenEintragen();
     VerstaerkungEintragen();
