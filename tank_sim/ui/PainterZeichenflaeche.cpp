@@ -11,6 +11,10 @@ QColor Farbe(TFarbe f) {
     return QColor(f.r, f.g, f.b);
 }
 
+QBrush Pinsel(std::optional<TFarbe> fuellung) {
+    return fuellung ? QBrush(Farbe(*fuellung)) : QBrush(Qt::NoBrush);
+}
+
 QPen Stift(const TStift& s) {
     QPen pen(Farbe(s.farbe));
     pen.setWidth(std::max(1, s.breite));
@@ -69,12 +73,8 @@ void TPainterZeichenflaeche::Rechteck(const TRechteck& r, const TStift& stift,
                                       std::optional<TFarbe> fuellung) {
     QPainter p(&Bild);
     p.setPen(Stift(stift));
-    if (fuellung)
-        p.setBrush(Farbe(*fuellung));
-    else
-        p.setBrush(Qt::NoBrush);
-    const QRect u = Umriss(r);
-    p.drawRect(u.adjusted(0, 0, -1, -1));
+    p.setBrush(Pinsel(fuellung));
+    p.drawRect(Umriss(r).adjusted(0, 0, -1, -1));
 }
 
 void TPainterZeichenflaeche::Ellipse(const TRechteck& r, const TStift& stift,
@@ -82,12 +82,8 @@ void TPainterZeichenflaeche::Ellipse(const TRechteck& r, const TStift& stift,
     QPainter p(&Bild);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Stift(stift));
-    if (fuellung)
-        p.setBrush(Farbe(*fuellung));
-    else
-        p.setBrush(Qt::NoBrush);
-    const QRect u = Umriss(r);
-    p.drawEllipse(u.adjusted(0, 0, -1, -1));
+    p.setBrush(Pinsel(fuellung));
+    p.drawEllipse(Umriss(r).adjusted(0, 0, -1, -1));
 }
 
 void TPainterZeichenflaeche::HintergrundSichern() {
