@@ -23,11 +23,7 @@ TBank::TBank(TLaboraufbau& aufbau) : A(aufbau) {
 }
 
 void TBank::Projizieren() {
-    for (int i = 0; i < Punktzahl; ++i) {
-        const TProjektion p = A.Labor.d3_nach_d2(Ecken[i]);
-        Bild[i] = {p.x, p.y};
-        Tiefen[i] = p.tiefe;
-    }
+    A.Labor.Punkte_projizieren(Ecken, Bild, Tiefen);
     Tiefe = Tlabor::Mittlere_Tiefe(Tiefen.data(), 0, 7);
 }
 

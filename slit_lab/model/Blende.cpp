@@ -42,10 +42,11 @@ void Tblende::Spalte_setzen() {
 void Tblende::Projizieren(int von, int bis) {
     von = std::max(von, 0);
     bis = std::min(bis, Punktzahl - 1);
-    for (int k = von; k <= bis; ++k) {
-        const TProjektion p = A.Labor.d3_nach_d2(Ecken[k]);
-        Bild[k] = {p.x, p.y};
-        Tiefen[k] = p.tiefe;
+    if (von <= bis) {
+        const auto n = static_cast<std::size_t>(bis - von + 1);
+        A.Labor.Punkte_projizieren(std::span(Ecken).subspan(von, n),
+                                   std::span(Bild).subspan(von, n),
+                                   std::span(Tiefen).subspan(von, n));
     }
     auto& b = Bild;
     if (A.Labor.Perspektive_vorn) {

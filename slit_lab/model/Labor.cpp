@@ -87,6 +87,15 @@ TProjektion Tlabor::d3_nach_d2(const TPunkt3& p) const {
     return e;
 }
 
+void Tlabor::Punkte_projizieren(std::span<const TPunkt3> ecken, std::span<TBildpunkt> bild,
+                                std::span<int32_t> tiefen) const {
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+        const TProjektion p = d3_nach_d2(ecken[i]);
+        bild[i] = {p.x, p.y};
+        tiefen[i] = p.tiefe;
+    }
+}
+
 int32_t Tlabor::Laenge_projizieren(const TPunkt3& p, double l) const {
     const auto r = Vorwaerts(p);
     return Runden(l * Augabstand / augennenner(Leinwandabstand, Augabstand, r[1]));

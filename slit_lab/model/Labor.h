@@ -6,6 +6,7 @@
 #include "model/Basis.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 class TLaboraufbau;
@@ -59,6 +60,10 @@ public:
 
     // Perspective projection of a scene point with the current view.
     TProjektion d3_nach_d2(const TPunkt3& p) const;
+    // d3_nach_d2 of every point of ecken into bild and tiefen at the same index (both at least
+    // as long as ecken).
+    void Punkte_projizieren(std::span<const TPunkt3> ecken, std::span<TBildpunkt> bild,
+                            std::span<int32_t> tiefen) const;
     // Picture size of the length l at the scene point p.
     int32_t Laenge_projizieren(const TPunkt3& p, double l) const;
     // Rounded mean of tiefe[von..bis].

@@ -31,11 +31,7 @@ void TLampe::Farbe_aus_Wellenlaenge(int32_t nm, double k, TFarbe& farbe) {
 }
 
 void TLampe::Projizieren() {
-    for (int i = 0; i < Punktzahl; ++i) {
-        const TProjektion p = A.Labor.d3_nach_d2(Ecken[i]);
-        Bild[i] = {p.x, p.y};
-        Tiefen[i] = p.tiefe;
-    }
+    A.Labor.Punkte_projizieren(Ecken, Bild, Tiefen);
     Tiefe = Tlabor::Mittlere_Tiefe(Tiefen.data(), 3, 5);
     Radius16 = A.Labor.Laenge_projizieren(Ecken[3], 16);
     Radius24 = A.Labor.Laenge_projizieren(Ecken[3], 24);

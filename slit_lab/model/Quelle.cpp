@@ -65,11 +65,8 @@ void TQuelle::Modell_setzen() {
 }
 
 void TQuelle::Projizieren() {
-    for (int i = 0; i < Punktzahl; ++i) {
-        const TProjektion p = A.Labor.d3_nach_d2(Ecken[i]);
-        Bild[i] = {p.x, p.y};
-        Tiefen[i] = p.tiefe;
-    }
+    A.Labor.Punkte_projizieren(std::span(Ecken).first(static_cast<std::size_t>(Punktzahl)), Bild,
+                               Tiefen);
     Tiefe = Punktzahl > 3 ? Tlabor::Mittlere_Tiefe(Tiefen.data(), 3, Punktzahl - 1) : 0;
     if (Teilchentyp == 1) {
         Dosenradius = A.Labor.Laenge_projizieren(Ecken[3], 40);

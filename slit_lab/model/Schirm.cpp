@@ -30,11 +30,7 @@ Tschirm::Tschirm(TLaboraufbau& aufbau) : A(aufbau) {
 }
 
 void Tschirm::Projizieren() {
-    for (int i = 0; i < Punktzahl; ++i) {
-        const TProjektion p = A.Labor.d3_nach_d2(Ecken[i]);
-        Bild[i] = {p.x, p.y};
-        Tiefen[i] = p.tiefe;
-    }
+    A.Labor.Punkte_projizieren(Ecken, Bild, Tiefen);
     if (A.Labor.Perspektive_vorn) {
         // Vertical screen edges: every point on the lateral +200 side takes the picture x of the
         // bottom strip line's end there, likewise on the -200 side; hit columns (projected at
