@@ -6,6 +6,8 @@
 #include "engine/Simulation.h"
 #include "ui/FMain.h"
 
+#include "Testanwendung.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,14 +26,7 @@ struct TAufgezeichneteMeldung {
 
 class FMainTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tank_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { AppSicherstellen(); }
 
     void SetUp() override {
         f = std::make_unique<TFMain>();

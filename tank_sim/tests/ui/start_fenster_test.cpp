@@ -3,6 +3,8 @@
 #include "ui/FSplash.h"
 #include "ui/FTratzen.h"
 
+#include "Testanwendung.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void AppSicherstellen() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tank_ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 class InfoFenster : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 #include "ui/Programmstart.h"
 #include "ui/Ueberlagerung.h"
 
+#include "Testanwendung.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void AppSicherstellen() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tank_ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 struct ArgFall {
     QStringList argumente;

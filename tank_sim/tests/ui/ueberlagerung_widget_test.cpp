@@ -3,6 +3,8 @@
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 
+#include "Testanwendung.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,14 +24,6 @@
 namespace {
 
 using R = TUeberlagerungsRechnung;
-
-void AppSicherstellen() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tank_ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Records the halts; everything else does nothing.
 class TSimu3dAufzeichner : public TSimu3dAnbindung {
