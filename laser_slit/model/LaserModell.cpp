@@ -156,9 +156,20 @@ void TLaserModell::ZeichnePhotonen(TBild& puffer) {
     ZeichnePhotonenIn(puffer, nullptr);
 }
 
+int TLaserModell::LesbareListenlaenge() const {
+    // Listenlaenge and Trefferliste are public; never read beyond the list.
+    return std::min(Listenlaenge, static_cast<int>(Trefferliste.size()));
+}
+
+bool TLaserModell::Treffer(int laenge, int& x, int& y) {
+    int r = 0;
+    Zufall.Ganzzahlpaar(laenge, SchirmHoehe, r, y);
+    x = Trefferliste[std::size_t(r)] + Halbbreite;
+    return x >= 0 && x < SchirmBreite;
+}
+
 void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
-    // Listenlaenge and Trefferliste are public; never read or draw beyond them.
-    const int laenge = std::min(Listenlaenge, static_cast<int>(Trefferliste.size()));
+    const int laenge = LesbareListenlaenge();
     if (laenge <= 0) return;
     const int form = Fleckform;
     const std::uint32_t wert = TBild::Pixelwert(Fleckfarbe);
@@ -174,10 +185,8 @@ void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
     }
     const std::size_t anfang = protokoll ? protokoll->size() : 0;
     for (int n = 0; n < ProSchub; ++n) {
-        int r = 0, y = 0;
-        Zufall.Ganzzahlpaar(laenge, SchirmHoehe, r, y);
-        const int x = Trefferliste[std::size_t(r)] + Halbbreite;
-        if (x < 0 || x >= SchirmBreite) continue;
+        int x = 0, y = 0;
+        if (!Treffer(laenge, x, y)) continue;
         if (form == 1) {
             puffer.Wert(x, y) = wert;
         } else if (form == 2) {
@@ -220,13 +229,11 @@ void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
     const bool kompakt = trefferspalten_.size() == Trefferliste.size() &&
                          Trefferliste.size() == std::size_t(Listenlaenge);
     if (!kompakt) {
-        const int laenge = std::min(Listenlaenge, static_cast<int>(Trefferliste.size()));
+        const int laenge = LesbareListenlaenge();
         if (laenge <= 0) return;
         for (int n = 0; n < ProSchub; ++n) {
-            int r = 0, y = 0;
-            Zufall.Ganzzahlpaar(laenge, SchirmHoehe, r, y);
-            const int x = Trefferliste[std::size_t(r)] + Halbbreite;
-            if (x < 0 || x >= SchirmBreite) continue;
+            int x = 0, y = 0;
+            if (!Treffer(laenge, x, y)) continue;
             const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
             puffer.Daten()[stelle] = spaltenwert_[std::size_t(x)];
             if (protokoll) protokoll->push_back({stelle, spaltenwert_[std::size_t(x)]});

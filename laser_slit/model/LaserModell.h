@@ -101,6 +101,11 @@ private:
     using TProtokoll = std::vector<TTreffer>;
 
     void ZeichneKurvenbild();
+    // Entries of Trefferliste that may be read: Listenlaenge, but never beyond the list.
+    int LesbareListenlaenge() const;
+    // One hit from the first `laenge` entries of Trefferliste: pixel column x and row y. False
+    // when a hand-made list names a column outside the screen; the draw is used up all the same.
+    bool Treffer(int laenge, int& x, int& y);
     void ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll);
     void ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll);
     void RingZusammenfassen();
