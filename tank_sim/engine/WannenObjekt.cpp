@@ -261,6 +261,12 @@ float TErreger::Antrieb(float t) const {
 }
 
 namespace {
+// The keys both exciters store first in their class part.
+void erregerTeilSpeichern(TLoadSave& w, const TErreger& e) {
+    w.RealWertSchreiben("frequenz", e.frequenz);
+    w.IntWertSchreiben("lambda", e.lambda);
+    w.RealWertSchreiben("amplitude", e.amplitude);
+}
 void erregerTeilLaden(TLoadSave& r, TErreger& e) {
     e.frequenz = r.RealWertLesen("frequenz", 1.0f);
     e.lambda = r.IntWertLesen("lambda", 10);
@@ -328,9 +334,7 @@ void TPunktErreger::Ueberlagern(bool erster, float t) {
 void TPunktErreger::KlassenteilSpeichern(TLoadSave& w) {
     w.NameSchreiben("PunktErreger:");
     w.Zeilenende();
-    w.RealWertSchreiben("frequenz", frequenz);
-    w.IntWertSchreiben("lambda", lambda);
-    w.RealWertSchreiben("amplitude", amplitude);
+    erregerTeilSpeichern(w, *this);
     w.RealWertSchreiben("vx", vx);
     w.RealWertSchreiben("vy", vy);
     w.IntWertSchreiben("phasenverschiebung", phasenverschiebung);
@@ -419,9 +423,7 @@ void TParallelErreger::Ueberlagern(bool erster, float t) {
 void TParallelErreger::KlassenteilSpeichern(TLoadSave& w) {
     w.NameSchreiben("Parallelerreger:");
     w.Zeilenende();
-    w.RealWertSchreiben("frequenz", frequenz);
-    w.IntWertSchreiben("lambda", lambda);
-    w.RealWertSchreiben("amplitude", amplitude);
+    erregerTeilSpeichern(w, *this);
     w.IntWertSchreiben("phasenverschiebung", phasenverschiebung);
 }
 
