@@ -133,13 +133,8 @@ bool TQuelle::Schalten(bool an) {
         f.Speedknopf_aktiv_setzen(false);
         f.Schusstimer_aktiv_setzen(false);
         f.Quellknopf_setzen(false);
-        if (A.Versuch.Speed) {
-            // Collected hits are drawn now; the Speed press ends with the source.
-            A.Versuch.Speed = false;
-            A.Versuch.Endindex = A.Versuch.Trefferzahl;
-            f.Speedknopf_gedrueckt_setzen(false);
-            A.Versuch.Speed_freigeben();
-        }
+        // Collected hits are drawn now; the Speed press ends with the source.
+        if (A.Versuch.Speed) A.Versuch.Speed_abschliessen();
     }
     A.Labor.Alles_zeichnen();
     A.Klang("Pswitch2");

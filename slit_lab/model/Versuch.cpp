@@ -468,14 +468,10 @@ void TVersuch::Schuss() {
         f.Speedknopf_aktiv_setzen(false);
         f.Schusstimer_aktiv_setzen(false);
         f.Quellknopf_setzen(false);
-        if (Speed) {
-            Speed = false;
-            Endindex = Trefferzahl;
-            f.Speedknopf_gedrueckt_setzen(false);
-            Speed_freigeben();
-        } else {
+        if (Speed)
+            Speed_abschliessen();
+        else
             A.Labor.Alles_zeichnen();
-        }
         return;
     }
 
@@ -627,12 +623,16 @@ void TVersuch::Speed_beginnen() {
 void TVersuch::Speed_beenden() {
     if (!Speed) return;
     A.Klang("Qclick1"); // ends the loop
-    Speed = false;
     Trefferzahl[0] = Schusszahl;
+    Speed_abschliessen();
+    A.Fenster().Schusstimer_intervall_setzen(TQuelle::Schussintervall());
+}
+
+void TVersuch::Speed_abschliessen() {
+    Speed = false;
     Endindex = Trefferzahl;
     A.Fenster().Speedknopf_gedrueckt_setzen(false);
     Speed_freigeben();
-    A.Fenster().Schusstimer_intervall_setzen(TQuelle::Schussintervall());
 }
 
 // ---------------------------------------------------------------- display numbers

@@ -69,6 +69,9 @@ public:
     void Alles_zuruecksetzen();
     void Speed_beginnen();
     void Speed_beenden();
+    // The end of a Speed press without its sound and timer (the source stopped): Speed off, the
+    // collected range closed, the button released and its hits drawn.
+    void Speed_abschliessen();
     // Strip of a vertical position (0 for positions outside -180..180).
     static int Streifen_von(int y);
 
