@@ -644,10 +644,7 @@ TProjektion TVersuch::Treffer_projizieren(const TPunkt3& p) const {
     return e;
 }
 
-bool TVersuch::Zeichenbereich(int art, int k, int& von, int& bis) const {
-    if (k < 1 || k > 4) return false;
-    if (A.Schirm.Fotostreifen_zeigen && k <= 3) return false;
-    if (art == 1 && k != Streifen) return false;
+bool TVersuch::Listenbereich(int art, int k, int& von, int& bis) const {
     switch (art) {
     case 0:
         von = 1;
@@ -669,28 +666,19 @@ bool TVersuch::Zeichenbereich(int art, int k, int& von, int& bis) const {
     return von <= bis;
 }
 
+bool TVersuch::Zeichenbereich(int art, int k, int& von, int& bis) const {
+    if (k < 1 || k > 4) return false;
+    if (A.Schirm.Fotostreifen_zeigen && k <= 3) return false;
+    if (art == 1 && k != Streifen) return false;
+    return Listenbereich(art, k, von, bis);
+}
+
 void TVersuch::Projizieren_Liste(int art) {
     for (int k = 1; k <= 4; ++k) {
         // Strips covered by a photo are not projected.
         if (A.Schirm.Fotostreifen_zeigen && k <= 3 && A.Schirm.Foto_vorhanden[k]) continue;
         int von = 0, bis = -1;
-        switch (art) {
-        case 0:
-            von = 1;
-            bis = Trefferzahl[k];
-            break;
-        case 1:
-            von = bis = Trefferzahl[k];
-            break;
-        case 2:
-            von = Startindex[k] + 1;
-            bis = Endindex[k];
-            break;
-        default:
-            break;
-        }
-        von = std::max(von, 1);
-        bis = std::min(bis, Listenplaetze - 1);
+        if (!Listenbereich(art, k, von, bis)) continue;
         for (int i = von; i <= bis; ++i) {
             const TProjektion p = Treffer_projizieren(Trefferliste[k][i]);
             Bildpunkte[k][i] = {p.x, p.y};

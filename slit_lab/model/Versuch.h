@@ -107,6 +107,9 @@ public:
     std::array<TSchattenlinie, 393> Theorieschatten{};
 
 private:
+    // Records von..bis of strip k (1..4) that art 0 (all), 1 (the newest) or 2 (the Speed range)
+    // covers, inside the list; false when there are none.
+    bool Listenbereich(int art, int k, int& von, int& bis) const;
     void Interferenzmuster(int n, int32_t x0, double breite, double abstand, double wellenlaenge,
                            std::array<int32_t, 401>& v);
     void Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_t breite);
