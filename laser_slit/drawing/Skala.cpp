@@ -1,5 +1,8 @@
 #include "drawing/Skala.h"
 
+#include "drawing/Schirmansicht.h"
+#include "model/Typen.h"
+
 #include <QFontMetrics>
 #include <QPen>
 
@@ -7,8 +10,8 @@ namespace laser {
 
 namespace {
 
-constexpr int Halb = 400;    // column indices -400..400
-constexpr int Versatz = 410; // paint-box column of index 0
+// Paint-box column of index 0: the screen picture starts at column 10.
+constexpr int Versatz = TSchirmansicht::SchirmX + Halbbreite;
 constexpr int StrichOben = 249;
 constexpr int StrichUnten = 257;
 constexpr int ZahlOben = 262;
@@ -66,7 +69,7 @@ void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(QPen(farbe, 1));
     p.setFont(SkalenSchrift());
-    for (int c = -Halb; c <= Halb; ++c) {
+    for (int c = -Halbbreite; c <= Halbbreite; ++c) {
         if (!SkalaHatStrich(c, pixelJeCm)) continue;
         const int x = c + Versatz;
         // The canvas LineTo leaves out the end point: rows 249..256.
