@@ -520,12 +520,15 @@ void TVersuch::Schuss() {
         if (Schusszahl < 3) f.Resetknopf_aktiv_setzen(true);
         ++i;
 
-        bool registriert;
-        if (lampe.An && quant) {
-            const int32_t r = Zufallszahl(99);
-            if (r < lampe.Intensitaet) {
-                const int32_t ya = Runden(bruch * b);
-                if (!Speed) Photon_blitzen({300, kurz(xa), kurz(ya)});
+        // Without the lamp only classical particles keep to their slit's pattern. With it, a
+        // photon meets the particle in the aperture plane (and flashes there) at the lamp's
+        // intensity; classical particles are registered anyway, quantum objects only when the
+        // photon resolves the path.
+        bool registriert = !quant;
+        if (lampe.An) {
+            const bool photon = Zufallszahl(99) < lampe.Intensitaet;
+            if (photon && !Speed) Photon_blitzen({300, kurz(xa), kurz(Runden(bruch * b))});
+            if (photon && quant) {
                 if (luecke >= h)
                     registriert = true;
                 else if (d < h)
@@ -533,16 +536,7 @@ void TVersuch::Schuss() {
                 else
                     registriert = std::uniform_real_distribution<double>(0.0, 1.0)(Zufall) <
                                   1 - (h - luecke) / w;
-            } else {
-                registriert = false;
             }
-        } else if (lampe.An) {
-            const int32_t r = Zufallszahl(99);
-            if (r < lampe.Intensitaet && !Speed)
-                Photon_blitzen({300, kurz(xa), kurz(Runden(bruch * b))});
-            registriert = true;
-        } else {
-            registriert = !quant;
         }
 
         Treffer_aufnehmen(Landebin(registriert, spalt1), b);
