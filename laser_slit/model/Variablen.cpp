@@ -30,6 +30,19 @@ TVariablen::TVariablen()
       Vorrat(Vorratsbilder(speicher_, RingGroesse, std::make_index_sequence<VorratZeilen>{})),
       Summenbild(speicher_.Bild(Bilderzahl - 5)), Rauschbild(speicher_.Bild(Bilderzahl - 4)),
       Farbbild(speicher_.Bild(Bilderzahl - 3)), Kurvenbild(speicher_.Bild(Bilderzahl - 2)),
-      Schirmbild(speicher_.Bild(Bilderzahl - 1)) {}
+      Schirmbild(speicher_.Bild(Bilderzahl - 1)) {
+    Startwerte();
+}
+
+void TVariablen::Startwerte() {
+    Spaltabstand = 60;
+    Spaltbreite = 8;
+    Schirmabstand = 250;
+    Wellenlaenge = 632;
+    Laserfarbe = {255, 0, 0};
+    PixelJeCm = 30;
+    Stufe = 17;
+    Verstaerkung = 1;
+}
 
 } // namespace laser

@@ -18,16 +18,20 @@ struct TVariablen {
     TVariablen(const TVariablen&) = delete;
     TVariablen& operator=(const TVariablen&) = delete;
 
-    // --- Parameters (set by the parameter dialog) ---
-    int Spaltabstand = 60;   // distance d of the slit centres, um (30..80)
-    int Spaltbreite = 8;     // width b of each slit, um (2..10)
-    int Schirmabstand = 250; // distance L from the slits to the screen, cm (200..1000)
-    int Wellenlaenge = 632;  // lambda, nm (632, 515 or 442)
-    TFarbe Laserfarbe{255, 0, 0};
-    int PixelJeCm = 30;           // screen pixels per centimetre (25..75)
+    // The start values of the parameters below, level 17 (one watt) and amplification
+    // position 1: at construction and when the program starts.
+    void Startwerte();
+
+    // --- Parameters (set by the parameter dialog; start values in Startwerte) ---
+    int Spaltabstand;  // distance d of the slit centres, um (30..80)
+    int Spaltbreite;   // width b of each slit, um (2..10)
+    int Schirmabstand; // distance L from the slits to the screen, cm (200..1000)
+    int Wellenlaenge;  // lambda, nm (632, 515 or 442)
+    TFarbe Laserfarbe;
+    int PixelJeCm;                // screen pixels per centimetre (25..75)
     int PixelJeCmEinsZuEins = 37; // pixels per centimetre of the monitor, trunc(dpi / 2.54)
-    int Stufe = 17;               // intensity level 1..17
-    int Verstaerkung = 1;         // amplification position 1..6
+    int Stufe;                    // intensity level 1..17
+    int Verstaerkung;             // amplification position 1..6
 
     // Decimal separator of the power texts (UTF-8); the window sets the user's locale's one.
     std::string Dezimaltrenner = ".";

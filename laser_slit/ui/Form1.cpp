@@ -202,14 +202,7 @@ int TForm1::PixelJeCmVonDpi(double dpi) {
 void TForm1::Starten(bool mitStartfenster, bool zeigen) {
     if (mitStartfenster) Form4->exec();
     laser::TVariablen& v = *modell_;
-    v.Spaltabstand = 60;
-    v.Spaltbreite = 8;
-    v.Schirmabstand = 250;
-    v.Wellenlaenge = 632;
-    v.Laserfarbe = {255, 0, 0};
-    v.PixelJeCm = 30;
-    v.Stufe = laser::StufeMax;
-    v.Verstaerkung = laser::VerstaerkungMin;
+    v.Startwerte();
     QScreen* bildschirm = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     v.PixelJeCmEinsZuEins =
         PixelJeCmVonDpi(bildschirm != nullptr ? bildschirm->physicalDotsPerInchX() : 96.0);
