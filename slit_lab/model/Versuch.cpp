@@ -202,6 +202,22 @@ void TVersuch::Interferenzmuster(int n, int32_t x0, double breite, double abstan
     if (&v == &Verteilung_I) i_summe_ = Interferenzsumme();
 }
 
+int32_t TVersuch::Spaltmitte(int32_t spaltabstand) const {
+    // 200 bins per metre at zoom 1.
+    return Runden(spaltabstand * 0.5 / A.Blende.Einheitsfaktor * 200 * A.Schirm.Zoom);
+}
+
+void TVersuch::Interferenz_berechnen(bool spalt1, bool spalt2, double wellenlaenge,
+                                     int32_t spaltabstand, int32_t spaltbreite) {
+    // Both slits: the double-slit pattern about the axis; one slit: its single-slit pattern
+    // about its own centre.
+    if (spalt1 && spalt2)
+        Interferenzmuster(2, 0, spaltbreite, spaltabstand, wellenlaenge, Verteilung_I);
+    else if (spalt1 || spalt2)
+        Interferenzmuster(1, spalt1 ? Spaltmitte(spaltabstand) : -Spaltmitte(spaltabstand),
+                          spaltbreite, spaltabstand, wellenlaenge, Verteilung_I);
+}
+
 int64_t TVersuch::Interferenzsumme() const {
     int64_t summe = 0;
     for (int x = -199; x <= 198; ++x)
@@ -290,17 +306,8 @@ void TVersuch::Verteilungen_berechnen(bool spalt1, bool spalt2, int32_t lichtwel
         Gewicht_interferenz = 1.0f - Gewicht_registriert;
     }
 
-    // 2. Lateral position of a slit centre in bins (200 bins per metre at zoom 1).
-    const int32_t shift = Runden(spaltabstand * 0.5 / s * 200 * A.Schirm.Zoom);
-
-    if (Gewicht_interferenz != 0.0f) {
-        if (spalt1 && spalt2)
-            Interferenzmuster(2, 0, spaltbreite, spaltabstand, wellenlaenge, Verteilung_I);
-        else if (spalt1)
-            Interferenzmuster(1, shift, spaltbreite, spaltabstand, wellenlaenge, Verteilung_I);
-        else if (spalt2)
-            Interferenzmuster(1, -shift, spaltbreite, spaltabstand, wellenlaenge, Verteilung_I);
-    }
+    if (Gewicht_interferenz != 0.0f)
+        Interferenz_berechnen(spalt1, spalt2, wellenlaenge, spaltabstand, spaltbreite);
     if (Gewicht_registriert != 0.0f) {
         if (!q.Quantenobjekt) {
             Schattenbaender(spalt1, spalt2, spaltabstand, spaltbreite);
@@ -308,6 +315,7 @@ void TVersuch::Verteilungen_berechnen(bool spalt1, bool spalt2, int32_t lichtwel
             // The lamp's light blurs the slit: the narrower of light wavelength (nm) and slit
             // width (aperture units) is taken as the width, compared as plain numbers.
             const double weff = std::min<double>(lichtwellenlaenge, spaltbreite);
+            const int32_t shift = Spaltmitte(spaltabstand);
             if (spalt1 && spalt2) {
                 Interferenzmuster(1, shift, weff, spaltabstand, wellenlaenge, Verteilung_A);
                 Interferenzmuster(1, -shift, weff, spaltabstand, wellenlaenge, Verteilung_B);
@@ -367,16 +375,12 @@ bool TVersuch::Streifen_ueberfuellt() const {
 void TVersuch::Interferenz_neu_berechnen() {
     // Fallback of a registered hit while Verteilung_I was never computed for this set-up (its
     // weight was 0): compute the pattern the particle shows without the lamp. The weights, the
-    // visibility state and the theory stay as they are.
+    // visibility state and the theory stay as they are. Only a particle that passed an open slit
+    // gets here, so at least one slit is open.
     const Tblende& b = A.Blende;
-    const int32_t shift = Runden(b.Spaltabstand * 0.5 / b.Einheitsfaktor * 200 * A.Schirm.Zoom);
     const int32_t m_alt = m_;
-    const double w = A.Quelle.Wellenlaenge;
-    if (b.Spalt1_offen && b.Spalt2_offen)
-        Interferenzmuster(2, 0, b.Spaltbreite, b.Spaltabstand, w, Verteilung_I);
-    else
-        Interferenzmuster(1, b.Spalt1_offen ? shift : -shift, b.Spaltbreite, b.Spaltabstand, w,
-                          Verteilung_I);
+    Interferenz_berechnen(b.Spalt1_offen, b.Spalt2_offen, A.Quelle.Wellenlaenge, b.Spaltabstand,
+                          b.Spaltbreite);
     m_ = m_alt;
 }
 

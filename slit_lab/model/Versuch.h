@@ -113,6 +113,11 @@ private:
     void Interferenzmuster(int n, int32_t x0, double breite, double abstand, double wellenlaenge,
                            std::array<int32_t, 401>& v);
     void Schattenbaender(bool spalt1, bool spalt2, int32_t abstand, int32_t breite);
+    // Lateral position in bins of the centre of slit 1 (slit 2 at the negative value).
+    int32_t Spaltmitte(int32_t spaltabstand) const;
+    // Verteilung_I for the open slits (nothing when neither is open).
+    void Interferenz_berechnen(bool spalt1, bool spalt2, double wellenlaenge, int32_t spaltabstand,
+                               int32_t spaltbreite);
     int32_t Landebin(bool registriert, bool spalt1);
     int32_t Interferenzbin();
     void Interferenz_neu_berechnen();
