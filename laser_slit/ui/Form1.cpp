@@ -39,14 +39,6 @@ namespace {
 // below the picture) was made for a printer of 600 dots per inch.
 constexpr int DruckerDpi = 600;
 
-QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
-    auto* tafel = new QFrame(eltern);
-    tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    tafel->setLineWidth(1);
-    Gestaltung::Platziere(tafel, x, y, b, h);
-    return tafel;
-}
-
 QPushButton* Knopf(QWidget* eltern, const QString& text, int x, int y, int b, int h) {
     auto* knopf = new QPushButton(text, eltern);
     Gestaltung::Platziere(knopf, x, y, b, h);
@@ -126,7 +118,7 @@ void TForm1::Baue() {
         StatusPanels[k] = feld;
     }
 
-    Panel2 = Tafel(Flaeche, 85, 402, 841, 122);
+    Panel2 = Gestaltung::Tafel(Flaeche, 85, 402, 841, 122);
     Label1 = Gestaltung::Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
     IntensitaetErniedrigenBitBtn = Pfeilknopf(Panel2, false, 25, 34);
     IntensitaetErhoehenBitBtn = Pfeilknopf(Panel2, true, 137, 34);
@@ -137,7 +129,7 @@ void TForm1::Baue() {
     Label9 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 27);
     Label10 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 63);
 
-    Panel3 = Tafel(Flaeche, 85, 530, 292, 123);
+    Panel3 = Gestaltung::Tafel(Flaeche, 85, 530, 292, 123);
     Label3 = Gestaltung::Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
     VerstaerkungScrollBar = new QScrollBar(Qt::Horizontal, Panel3);
     Gestaltung::Platziere(VerstaerkungScrollBar, 16, 48, 257, 25);
@@ -165,7 +157,7 @@ void TForm1::Baue() {
     DruckenButton = Knopf(Flaeche, QStringLiteral("Schirm drucken"), 394, 620, 231, 33);
     DruckenButton->setEnabled(false);
 
-    Panel1 = Tafel(Flaeche, 639, 530, 287, 39);
+    Panel1 = Gestaltung::Tafel(Flaeche, 639, 530, 287, 39);
     DichteCheckBox = new QCheckBox(QStringLiteral("  Verteilung einblenden"), Panel1);
     DichteCheckBox->adjustSize();
     DichteCheckBox->move(18, 11);

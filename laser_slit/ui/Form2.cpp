@@ -12,12 +12,10 @@
 
 namespace {
 
+// The panels stand over the sketch and hide what lies under them.
 QFrame* Tafel(QWidget* eltern, int x, int y, int b, int h) {
-    auto* tafel = new QFrame(eltern);
-    tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    tafel->setLineWidth(1);
+    QFrame* tafel = Gestaltung::Tafel(eltern, x, y, b, h);
     tafel->setAutoFillBackground(true);
-    Gestaltung::Platziere(tafel, x, y, b, h);
     return tafel;
 }
 

@@ -1,5 +1,6 @@
 #include "Gestaltung.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -34,6 +35,14 @@ void Platziere(QWidget* w, int x, int y, int breite, int hoehe) {
 void PlatziereText(QLabel* label, int x, int y) {
     label->adjustSize();
     label->move(x, y);
+}
+
+QFrame* Tafel(QWidget* eltern, int x, int y, int breite, int hoehe) {
+    auto* tafel = new QFrame(eltern);
+    tafel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    tafel->setLineWidth(1);
+    Platziere(tafel, x, y, breite, hoehe);
+    return tafel;
 }
 
 QLabel* Text(QWidget* eltern, const QString& text, int x, int y) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -32,6 +33,9 @@ void Platziere(QWidget* w, int x, int y, int breite, int hoehe);
 
 // Places a label at (x, y) with the size of its text (the labels auto-size).
 void PlatziereText(QLabel* label, int x, int y);
+
+// A panel with a single border at (x, y) with size w × h inside its parent.
+QFrame* Tafel(QWidget* eltern, int x, int y, int breite, int hoehe);
 
 // A new label with `text` in the parent's font, placed at (x, y) with the size of its text.
 QLabel* Text(QWidget* eltern, const QString& text, int x, int y);
