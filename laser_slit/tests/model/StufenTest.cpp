@@ -33,6 +33,14 @@ bool IstSchwarz(const TBild& b) {
     return Leuchtend(b) == 0;
 }
 
+// The OR of the ring buffers in use, from the whole pictures.
+TBild OderDesRings(const TLaserModell& m) {
+    TBild summe;
+    for (int k = 0; k < m.Ringlaenge; ++k)
+        summe.Oder(m.Ring[std::size_t(k)]);
+    return summe;
+}
+
 // ---------------------------------------------------------------- level up and down
 
 struct TWechsel {
@@ -335,9 +343,7 @@ TEST(Takt, SummenbildIstOderDesRings) {
         m.StufeEinrichten();
         for (int t = 0; t < f.takte; ++t)
             m.Takt();
-        TBild erwartet;
-        for (int k = 0; k < m.Ringlaenge; ++k)
-            erwartet.Oder(m.Ring[std::size_t(k)]);
+        const TBild erwartet = OderDesRings(m);
         EXPECT_TRUE(m.Summenbild == erwartet);
         EXPECT_TRUE(m.Schirmbild == erwartet);
         EXPECT_EQ(m.Ringindex, f.takte % m.Ringlaenge);
@@ -356,9 +362,7 @@ TEST(Takt, StufeElfOhneVorratFuelltDenRingMitFrischenTreffern) {
         EXPECT_TRUE(IstSchwarz(m.Ring[std::size_t(k)])) << k;
     for (int t = 0; t < 3; ++t)
         m.Takt();
-    TBild erwartet;
-    for (int k = 0; k < m.Ringlaenge; ++k)
-        erwartet.Oder(m.Ring[std::size_t(k)]);
+    const TBild erwartet = OderDesRings(m);
     EXPECT_TRUE(m.Schirmbild == erwartet);
     for (int k = 0; k < 3; ++k) {
         const int n = Leuchtend(m.Ring[std::size_t(k)]);
@@ -380,9 +384,7 @@ TEST(Takt, SummenbildStimmtAuchBeiGemischtenFarben) {
     m.Laserfarbe = {0, 255, 0};
     for (int t = 0; t < 4; ++t) {
         m.Takt();
-        TBild erwartet;
-        for (int k = 0; k < m.Ringlaenge; ++k)
-            erwartet.Oder(m.Ring[std::size_t(k)]);
+        const TBild erwartet = OderDesRings(m);
         ASSERT_TRUE(m.Summenbild == erwartet) << t;
     }
     bool gemischt = false;
