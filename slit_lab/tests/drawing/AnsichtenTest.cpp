@@ -72,14 +72,19 @@ const TAnsicht Alle_Ansichten[] = {
 
 class Ansichten : public testing::TestWithParam<TAnsicht> {};
 
-TEST_P(Ansichten, ZeigenWasVonDortZuSehenIst) {
-    const TAnsicht& a = GetParam();
-    TLabor l;
+// The lamp on (so its flashes are part of the picture), then the view of the case.
+void Aufstellen(TLabor& l, const TAnsicht& a) {
     l.lab->Lampe.Schalten(true);
     if (a.standard)
         l.Ansicht(a.standard);
     else
         l.Frei(a.z, a.x);
+}
+
+TEST_P(Ansichten, ZeigenWasVonDortZuSehenIst) {
+    const TAnsicht& a = GetParam();
+    TLabor l;
+    Aufstellen(l, a);
     l.Feuern(3000);
     Speichern(l, QString("ansicht_") + a.name);
     const QImage& b = l.bild->Bild();
@@ -96,11 +101,7 @@ TEST_P(Ansichten, ZeigenWasVonDortZuSehenIst) {
 TEST_P(Ansichten, EinzelschuesseErgebenDasselbeBildWieNeuzeichnen) {
     const TAnsicht& a = GetParam();
     TLabor l;
-    l.lab->Lampe.Schalten(true);
-    if (a.standard)
-        l.Ansicht(a.standard);
-    else
-        l.Frei(a.z, a.x);
+    Aufstellen(l, a);
     for (int i = 0; i < 60; ++i)
         l.lab->Versuch.Schuss();
     const QImage nach_schuessen = l.bild->Bild().copy();
