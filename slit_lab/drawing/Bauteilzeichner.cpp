@@ -162,14 +162,26 @@ void TBauteilzeichner::Schalter(QPainter& p, const TBildpunkt& mitte, bool an,
     Scheibe(p, mitte.x, mitte.y, 2, farbe(hebel));
 }
 
-void TBauteilzeichner::Muendungsteile(QPainter& p, const QColor& f, bool punkt, bool linien) const {
+void TBauteilzeichner::Muendungsteile(QPainter& p, const QColor& f, bool punkt, bool linien,
+                                      const QImage* pruefbild) const {
     const TQuelle& q = A.Quelle;
+    // The muzzle is painted in its pole colour and flashes in yellow; a point whose neighbours
+    // in pruefbild show anything else is covered by another component.
+    const auto frei = [&](const TBildpunkt& pt) {
+        if (!pruefbild) return true;
+        const QImage& bild = *pruefbild;
+        if (pt.x < 1 || pt.y < 0 || pt.x + 1 >= bild.width() || pt.y >= bild.height()) return false;
+        const QRgb l = bild.pixel(pt.x - 1, pt.y), r = bild.pixel(pt.x + 1, pt.y);
+        if (l != r) return false;
+        const TFarbe c{qRed(l), qGreen(l), qBlue(l)};
+        return Tlabor::Farbabstand(c, q.Stativfarbe) < 1000 || c == q.Blitzfarbe;
+    };
     if (linien && q.Teilchentyp >= 2) {
         p.setPen(stift(f, 3, Qt::RoundCap));
         for (const auto& l : q.Strahler)
-            p.drawLine(qp(l[0]), qp(l[1]));
+            if (frei(l[0]) && frei(l[1])) p.drawLine(qp(l[0]), qp(l[1]));
     }
-    if (punkt) Scheibe(p, q.Muendung().x, q.Muendung().y, 2, f);
+    if (punkt && frei(q.Muendung())) Scheibe(p, q.Muendung().x, q.Muendung().y, 2, f);
 }
 
 void TBauteilzeichner::Teilchenkanone(QPainter& p) const {
@@ -292,29 +304,13 @@ void TBauteilzeichner::Quelle(QPainter& p) const {
 void TBauteilzeichner::Muendung(QPainter& p, const QImage& bild, bool blitz) const {
     const TQuelle& q = A.Quelle;
     const TQuelle::TBlitzteile teile = q.Blitzteile();
-    const QColor f = farbe(blitz ? q.Blitzfarbe : q.Stativfarbe);
-    const TFarbe stativ = q.Stativfarbe, blitzfarbe = q.Blitzfarbe;
-    // The muzzle is painted in its pole colour and flashes in yellow; a point whose neighbours
-    // show anything else is covered by another component.
-    const auto frei = [&](const TBildpunkt& pt) {
-        if (pt.x < 1 || pt.y < 0 || pt.x + 1 >= bild.width() || pt.y >= bild.height()) return false;
-        const QRgb l = bild.pixel(pt.x - 1, pt.y), r = bild.pixel(pt.x + 1, pt.y);
-        if (l != r) return false;
-        const TFarbe c{qRed(l), qGreen(l), qBlue(l)};
-        return Tlabor::Farbabstand(c, stativ) < 1000 || c == blitzfarbe;
-    };
     // Seen from behind (view 4) the emitter lines lie in front of the body's far side and
     // project onto the body itself; they are tested as in the free views, so the flash never
     // paints them over the body.
     const bool pruefen = teile.Pruefen || A.Labor.Ansicht == 4;
     p.save();
-    if (teile.Linien && q.Teilchentyp >= 2) {
-        p.setPen(stift(f, 3, Qt::RoundCap));
-        for (const auto& l : q.Strahler)
-            if (!pruefen || (frei(l[0]) && frei(l[1]))) p.drawLine(qp(l[0]), qp(l[1]));
-    }
-    if (teile.Punkt && (!pruefen || frei(q.Muendung())))
-        Scheibe(p, q.Muendung().x, q.Muendung().y, 2, f);
+    Muendungsteile(p, farbe(blitz ? q.Blitzfarbe : q.Stativfarbe), teile.Punkt, teile.Linien,
+                   pruefen ? &bild : nullptr);
     p.restore();
 }
 

@@ -44,7 +44,10 @@ private:
     void Teilchenkanone(QPainter& p) const;
     void Kugelkanone(QPainter& p) const;
     void Spraydose(QPainter& p) const;
-    void Muendungsteile(QPainter& p, const QColor& farbe, bool punkt, bool linien) const;
+    // The muzzle's dot and (particle gun only) emitter lines in farbe; with a pruefbild, only
+    // the parts that are not covered there (see Muendung).
+    void Muendungsteile(QPainter& p, const QColor& farbe, bool punkt, bool linien,
+                        const QImage* pruefbild = nullptr) const;
 
     const TLaboraufbau& A;
     const TSchirmschichten& S;
