@@ -25,7 +25,7 @@ void ZeichneRahmen(QPainter& p, int breite, int hoehe, const QColor& fuellung);
 //   p > 60:       tick every half cm (2c mod p = 0), numbered at whole cm only.
 // Ticks run from (x, 249) to (x, 257); the number n = c div p has its left edge at (x - s, 262)
 // with s = 7 (p <= 30) or 9 for n < -9, 5 for -9 <= n < 0, 2 for 0 <= n < 10, 5 for n >= 10.
-// "[cm]" stands at (784, 278). Positions are text tops, as on the original canvas.
+// "[cm]" stands at (784, 278). Positions are text tops, as the canvas places them.
 void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe);
 
 // Which columns carry a tick / a number; exposed for tests and the printout.

@@ -46,7 +46,7 @@ public:
     virtual void Aktualisieren() = 0;
     // Writes the record (common part, then the class part).
     virtual void Speichern(TLoadSave& schreiber);
-    // Reads the record's fields. Unlike the original sequence this does not append the
+    // Reads the record's fields. Unlike versions before 1.2 this does not append the
     // object to a list nor run Aktualisieren(): TSimulation::Laden collects all objects
     // first and only takes them over when the whole file was accepted (a refused file
     // leaves the current scenario untouched). Throws ELadeFehler on bad values.

@@ -16,8 +16,8 @@ class TLoadSave;
 
 enum class TDateiStatus {
     Ok,
-    NichtGeoeffnet, // cannot be opened or created (the original ignored this silently)
-    KeinSzenario,   // first name is not "Ondrivalsen 1.0" (ignored silently originally)
+    NichtGeoeffnet, // cannot be opened or created (older versions ignored this silently)
+    KeinSzenario,   // first name is not "Ondrivalsen 1.0" (older versions ignored it)
     Fehlerhaft,     // read or write error, bad number or value; `meldung` says which
 };
 

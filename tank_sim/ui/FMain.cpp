@@ -595,7 +595,7 @@ QWidget* TFMain::SeiteBlendeAufbauen() {
     std::tie(RBHoritontal, RBVertikal) = s.Richtung("RBHoritontal", "RBVertikal");
     CBGanzeBreiteLaenge =
         s.Box("CBGanzeBreiteLaenge", QStringLiteral("Über die ganze Breite/Länge"));
-    // Kept from the original form, hidden and unused.
+    // Kept in the form so the control names stay complete; hidden and unused.
     auto* schatten = s.Box("CBSchattenzone", QStringLiteral("Schattenzone verstärken"));
     schatten->hide();
     s.Anschliessen(
@@ -1242,7 +1242,7 @@ bool TFMain::TasteVerarbeiten(QKeyEvent* ev) {
         verbraucht = true;
         break;
     case Qt::Key_Escape:
-        // Not in the original: Escape gives up a placement that has not begun yet, as the
+        // Escape gives up a placement that has not begun yet, as the
         // press outside the tank does.
         if (Modus >= 1 && Modus <= 6) {
             PlatzierenAbbrechen();

@@ -32,7 +32,7 @@ class TEntwurfsansicht;
 // design tab (placing and editing tank objects on the lattice, property pages) and the
 // superposition tab, and opens, saves and starts scenarios.
 //
-// Controls carry the object names of the original form (SBOpen, EPEAmplitude, CBexakt, ...)
+// Controls carry the object names of the form design (SBOpen, EPEAmplitude, CBexakt, ...)
 // so tests and the help text can name them.
 class TFMain : public QWidget {
     Q_OBJECT
@@ -189,7 +189,7 @@ private:
     TDateiwahl Dateiwahl;
     std::mt19937 Zufall;
 
-    // Controls (names as in the original form).
+    // Controls (names as in the form design).
     QTabWidget* PCMain = nullptr;
     QWidget* TS2D = nullptr;
     TUeberlagerung* Ueberlagerung = nullptr;

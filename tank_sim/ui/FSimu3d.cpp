@@ -188,7 +188,7 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     connect(BKamposLoeschen, &QPushButton::clicked, this, &TFSimu3d::BKamposLoeschenClick);
     connect(LBKamPos, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { LBKamPosClick(LBKamPos->row(item)); });
-    // Like the original radio buttons, a change from the program runs the handler too.
+    // As with every radio group of the program, a change from the program runs the handler too.
     for (QRadioButton* rb : {RBBlau, RBAuslenkung, RBAmplitude})
         connect(rb, &QRadioButton::toggled, this, [this](bool an) {
             if (an) RBFarbeClick();
@@ -302,7 +302,7 @@ void TFSimu3d::NeuesSzenario() {
     KamerapositionenLeeren();
     SamplingBereichSetzen();
     HoehenfeldInitialisieren();
-    // The original sets the buttons in this order; the colour mode ends as "Auslenkung".
+    // The buttons are set in this order on purpose; the colour mode ends as "Auslenkung".
     RBBlau->setChecked(true);
     RBAuslenkung->setChecked(true);
     RBZAuslenkung->setChecked(true);

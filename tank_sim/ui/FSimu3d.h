@@ -130,7 +130,7 @@ public:
 
     static const QString Tipptext;
 
-    // Controls (names of the original form).
+    // Controls (names of the form design).
     QPushButton* BEntwurfsfenster = nullptr;
     QPushButton* BBStart = nullptr;
     QPushButton* BBStop = nullptr;

@@ -36,7 +36,7 @@ class TUeberlagerungsAbschnitt;
 // screen; the hook keeps the once-per-run flag), then recomputes and draws. When it is hidden
 // (another tab comes to front) a running animation stops as if "Stop" were pressed.
 //
-// Controls carry the object names of the original form (ELambda1, CBWForm2, BUeberlagerungStart,
+// Controls carry the object names of the form design (ELambda1, CBWForm2, BUeberlagerungStart,
 // BLefts, PBUeberlagerung, Label58, ...) so tests can find them.
 class TUeberlagerung : public QWidget {
     Q_OBJECT

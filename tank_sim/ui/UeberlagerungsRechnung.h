@@ -14,7 +14,7 @@
 class TUeberlagerungsRechnung {
 public:
     static constexpr int MAXPUNKTE = 1000;
-    // 2π as the original arithmetic has it; kept so wave forms change period at the same places.
+    // 2π as the 1.0 arithmetic has it; kept so wave forms change period at the same places.
     static constexpr double k = 6.283184;
 
     // art
