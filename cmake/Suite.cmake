@@ -5,6 +5,16 @@ function(suite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# Environment of every test in a checked build: leaks inside system libraries that we cannot
+# mend are listed, one commented line each, in scripts/lsan.supp.
+set(SUITE_TEST_ENV "")
+if(SUITE_SANITIZE OR SUITE_FUZZ)
+  set(SUITE_TEST_ENV
+      "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # suite_gtest(<name> SOURCES ... LIBS ... [GL] [WORKING_DIRECTORY dir])
 # A GoogleTest executable registered with CTest. Widget tests run on the offscreen
 # platform; tests marked GL need a real X server with OpenGL and run under xvfb-run.
@@ -21,10 +31,12 @@ function(suite_gtest name)
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>
              WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
     # xvfb-run -a picks a free display but can race with another instance.
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb TIMEOUT 900
+                         ENVIRONMENT "${SUITE_TEST_ENV}")
   else()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    set(umgebung QT_QPA_PLATFORM=offscreen ${SUITE_TEST_ENV})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${umgebung}")
   endif()
 endfunction()
 
@@ -84,4 +96,27 @@ function(suite_tests name folder)
   if(T_DEFS)
     target_compile_definitions(${name} PRIVATE ${T_DEFS})
   endif()
+endfunction()
+
+# suite_fuzz(<name> <source> <corpus folder> LIBS <libs...>)
+# A libFuzzer program for one outside input (only with SUITE_FUZZ) and a short CTest run of it
+# from the seed corpus in the repository. New inputs it finds go to a folder in the build tree,
+# so the repository's corpus stays as it is.
+set(SUITE_FUZZ_SECONDS 60 CACHE STRING "Seconds each fuzz target runs under CTest")
+function(suite_fuzz name source corpus)
+  if(NOT SUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  suite_warnings(${name})
+  set(funde ${CMAKE_CURRENT_BINARY_DIR}/${name}_funde)
+  file(MAKE_DIRECTORY ${funde})
+  add_test(NAME ${name}
+           COMMAND ${name} -max_total_time=${SUITE_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2560
+                   -print_final_stats=1 ${funde} ${CMAKE_CURRENT_SOURCE_DIR}/${corpus}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS fuzz ENVIRONMENT "${SUITE_TEST_ENV}")
 endfunction()

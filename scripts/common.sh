@@ -10,6 +10,8 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   shared-mime-info desktop-file-utils
+  qt6-translations-l10n poppler-utils
+  clang libclang-rt-14-dev
 )
 
 ensure_packages() {
@@ -24,7 +26,7 @@ ensure_packages() {
   fi
   if [[ $(id -u) -ne 0 ]]; then
     echo "Fehlende Pakete: ${missing[*]}" >&2
-    echo "Bitte als root ausführen (z. B. mit sudo), damit sie installiert werden können." >&2
+    echo "Bitte einmal als root ausführen, damit sie installiert werden (z. B. su -c '$0 $*')." >&2
     exit 3
   fi
   echo "Installiere: ${missing[*]}"
@@ -36,4 +38,23 @@ ensure_packages() {
 build_all() {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
   cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# The checked build: everything (without the benchmarks) with AddressSanitizer and
+# UndefinedBehaviorSanitizer, by gcc, into build-asan/.
+build_sanitized() {
+  cmake -S "$ROOT" -B "$ROOT/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF
+  cmake --build "$ROOT/build-asan" -j "$(nproc)"
+}
+
+# The fuzz targets of the outside inputs, by clang with libFuzzer, into build-fuzz/.
+build_fuzz() {
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON -DSUITE_BENCH=OFF \
+    -DSUITE_FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+  local ziele
+  ziele=$(cmake --build "$ROOT/build-fuzz" --target help | sed -n 's/^\(fuzz_[a-z_]*\):.*/\1/p')
+  # shellcheck disable=SC2086
+  cmake --build "$ROOT/build-fuzz" -j "$(nproc)" --target $ziele
 }
