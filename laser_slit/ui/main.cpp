@@ -2,6 +2,7 @@
 // to single photons.
 
 #include "Form1.h"
+#include "QtTexte.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     // The application title (task bar). No display name: Qt would append it to the title of
     // every window.
     QApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
+    QtTexteDeutsch(anwendung);
     TForm1 form1;
     form1.Starten();
     return QApplication::exec();

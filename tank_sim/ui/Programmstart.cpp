@@ -3,7 +3,11 @@
 #include "ui/FMain.h"
 #include "ui/FSplash.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 QString TProgrammstart::SzenarioArgument(const QStringList& argumente) {
     if (argumente.size() < 2) return {};
@@ -21,4 +25,17 @@ void TProgrammstart::Verbinden(TFMain& hauptfenster, TFSplash& splash, const QSt
     QObject::connect(&splash, &TFSplash::Abgelaufen, &hauptfenster, [&hauptfenster, szenario] {
         if (!szenario.isEmpty()) hauptfenster.DateiOeffnen(szenario);
     });
+}
+
+QTranslator* TProgrammstart::QtTexteDeutsch(QCoreApplication& anwendung) {
+    // "qt_de" gathers the catalogues of Qt's modules (qtbase, qtmultimedia).
+    auto* uebersetzer = new QTranslator(&anwendung);
+    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    return uebersetzer;
 }

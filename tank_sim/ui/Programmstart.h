@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCoreApplication;
+class QTranslator;
 class TFMain;
 class TFSplash;
 
@@ -16,4 +18,10 @@ public:
     static QString SzenarioArgument(const QStringList& argumente);
 
     static void Verbinden(TFMain& hauptfenster, TFSplash& splash, const QString& szenario);
+
+    // Qt's own German texts for the standard dialogs (message-box buttons, file and print
+    // dialogs), from the system's Qt translations. The program speaks German whatever the
+    // desktop's language. Returns the installed translator (owned by the application), or
+    // nullptr when the translations are not installed (the dialogs then stay English).
+    static QTranslator* QtTexteDeutsch(QCoreApplication& anwendung);
 };

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ondrivalsen"));
     // Lets the desktop match the windows to the registered desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("ondrivalsen"));
+    TProgrammstart::QtTexteDeutsch(app);
 
     // Every start offers the desktop the association of scenario files with this program; it
     // is silent whatever happens.

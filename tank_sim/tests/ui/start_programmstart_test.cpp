@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,25 @@ TEST(Programmstart, SzenarioArgument) {
     for (const auto& f : faelle)
         EXPECT_EQ(TProgrammstart::SzenarioArgument(f.argumente), f.erwartet)
             << f.argumente.join(' ').toStdString();
+}
+
+// The standard dialogs speak German: Qt's own translations come from the set-up's
+// qt6-translations-l10n package.
+TEST(Programmstart, StandarddialogeDeutsch) {
+    AppSicherstellen();
+    QTranslator* uebersetzer = TProgrammstart::QtTexteDeutsch(*QApplication::instance());
+    ASSERT_NE(uebersetzer, nullptr)
+        << "Qt's German translations (package qt6-translations-l10n) are not installed";
+    {
+        QMessageBox box(QMessageBox::Question, "Frage", "Speichern?",
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+        EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nein");
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Abbrechen");
+    }
+    // The other tests of this program see the untranslated texts.
+    QCoreApplication::removeTranslator(uebersetzer);
+    delete uebersetzer;
 }
 
 TEST(Splash, RahmenlosObenUndZentriert) {

@@ -1,0 +1,27 @@
+// The standard dialogs speak German: Qt's own translations come from the set-up's
+// qt6-translations-l10n package.
+
+#include "QtTexte.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+TEST(QtTexte, MeldungsknoepfeDeutsch) {
+    QTranslator* uebersetzer = QtTexteDeutsch(*QApplication::instance());
+    ASSERT_NE(uebersetzer, nullptr)
+        << "Qt's German translations (package qt6-translations-l10n) are not installed";
+    {
+        QMessageBox box(QMessageBox::Question, "Frage", "Drucken?",
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+        EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nein");
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Abbrechen");
+    }
+    // The other tests see the untranslated texts they were written against.
+    QCoreApplication::removeTranslator(uebersetzer);
+    delete uebersetzer;
+}
