@@ -111,7 +111,8 @@ TEST_F(TDruckTest, SeitenaufbauAufEinemBild) {
 TEST_F(TDruckTest, PdfSeiteBreiteUndSeitenverhaeltnis) {
     // The printed picture is as wide as the page minus 200 device units and keeps 821 : 310.
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm not installed";
+    ASSERT_FALSE(pdftoppm.isEmpty())
+        << "pdftoppm missing: install poppler-utils (scripts/test.sh does)";
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pdf = ordner.filePath("seite.pdf");

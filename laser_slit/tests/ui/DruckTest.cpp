@@ -39,8 +39,9 @@ struct Rahmen {
 class Druck : public testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
-            GTEST_SKIP() << "pdftoppm missing";
+        // poppler-utils is in the set-up's package list; a missing tool is a broken set-up.
+        ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            << "pdftoppm missing: install poppler-utils (scripts/test.sh does)";
         ASSERT_TRUE(verzeichnis.isValid());
         form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
         form->Starten(false, false);
@@ -133,7 +134,8 @@ TEST_F(Druck, MitEingeblendeterVerteilungIstDieKurveGedruckt) {
 }
 
 TEST_F(Druck, TexteDerSeite) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "pdftotext missing: install poppler-utils (scripts/test.sh does)";
     Einfrieren(false);
     QPrinter drucker(QPrinter::HighResolution);
     DruckeSeite(drucker);
