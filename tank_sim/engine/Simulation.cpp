@@ -71,18 +71,19 @@ inline void punkt(const TSpalte& s, int j, int jm, int jp, float dt, float grenz
 // punkt() in the same order (no fused multiply-add: the avx2 build does not enable it).
 typedef float TVier8 __attribute__((vector_size(32)));
 typedef std::int32_t TMaske8 __attribute__((vector_size(32)));
-
-// The helpers are always inlined, so the calling convention of 32-byte vectors in the
-// baseline build (about which the compiler warns at every use) never matters.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-[[gnu::always_inline]] inline TVier8 lade(const float* p) {
+// Eight floats somewhere in a row: packed (no alignment assumed) and allowed to alias the
+// float arrays. Vectors are only ever reached through this wrapper by reference: a 32-byte
+// vector passed or returned by value would need the AVX calling convention, which the
+// baseline clone does not have (clang refuses it, gcc warns). An alignment lowered by a
+// typedef alone is not kept through a reference by every compiler; a packed struct is.
+struct [[gnu::packed, gnu::may_alias]] TVier8Ort {
     TVier8 v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
+};
+inline const TVier8Ort& bei(const float* p) {
+    return *reinterpret_cast<const TVier8Ort*>(p);
 }
-[[gnu::always_inline]] inline void speichere(float* p, TVier8 v) {
-    __builtin_memcpy(p, &v, sizeof v);
+inline TVier8Ort& bei(float* p) {
+    return *reinterpret_cast<TVier8Ort*>(p);
 }
 
 // Inner points j = 1..bis of a column; the compiler builds an AVX2 version next to the
@@ -97,26 +98,27 @@ __attribute__((target_clones("avx2", "default"))) void spalteInnen(const TSpalte
     const TMaske8 ohneVorzeichen = TMaske8{} + 0x7fffffff;
     int j = 1;
     for (; j + 7 <= bis; j += 8) {
-        const TVier8 u = lade(s.a0 + j);
-        const TVier8 direkt = lade(s.cm + j) * (u - lade(s.am + j)) +
-                              lade(s.cp + j) * (u - lade(s.ap + j)) +
-                              lade(s.c0 + j - 1) * (u - lade(s.a0 + j - 1)) +
-                              lade(s.c0 + j + 1) * (u - lade(s.a0 + j + 1));
-        const TVier8 diagonal = lade(s.cm + j - 1) * (u - lade(s.am + j - 1)) +
-                                lade(s.cm + j + 1) * (u - lade(s.am + j + 1)) +
-                                lade(s.cp + j - 1) * (u - lade(s.ap + j - 1)) +
-                                lade(s.cp + j + 1) * (u - lade(s.ap + j + 1));
+        const TVier8 u = bei(s.a0 + j).v;
+        const TVier8 direkt = bei(s.cm + j).v * (u - bei(s.am + j).v) +
+                              bei(s.cp + j).v * (u - bei(s.ap + j).v) +
+                              bei(s.c0 + j - 1).v * (u - bei(s.a0 + j - 1).v) +
+                              bei(s.c0 + j + 1).v * (u - bei(s.a0 + j + 1).v);
+        const TVier8 diagonal = bei(s.cm + j - 1).v * (u - bei(s.am + j - 1).v) +
+                                bei(s.cm + j + 1).v * (u - bei(s.am + j + 1).v) +
+                                bei(s.cp + j - 1).v * (u - bei(s.ap + j - 1).v) +
+                                bei(s.cp + j + 1).v * (u - bei(s.ap + j + 1).v);
         const TVier8 F = direkt + w * diagonal;
-        const TVier8 altG = lade(s.g + j), altN = lade(s.n + j), altAmp = lade(s.amp + j);
-        TVier8 gn = (altG - F * dtv) * lade(s.d + j);
+        const TVier8 altG = bei(s.g + j).v, altN = bei(s.n + j).v, altAmp = bei(s.amp + j).v;
+        TVier8 gn = (altG - F * dtv) * bei(s.d + j).v;
         const TVier8 nn = u + gn * dtv;
         const TVier8 betrag = (TVier8)((TMaske8)nn & ohneVorzeichen);
         gn = (betrag > grenzev) ? gn * begrenzung : gn;
-        const TVier8 spur = nn * lade(s.v + j);
-        const TMaske8 wasser = lade(s.c0 + j) > schwelle;
-        speichere(s.g + j, wasser ? gn : altG);
-        speichere(s.n + j, wasser ? nn : altN);
-        speichere(s.amp + j, (wasser & (spur > altAmp)) ? spur : altAmp);
+        const TVier8 spur = nn * bei(s.v + j).v;
+        const TVier8 c0 = bei(s.c0 + j).v;
+        const TMaske8 wasser = c0 > schwelle;
+        bei(s.g + j).v = wasser ? gn : altG;
+        bei(s.n + j).v = wasser ? nn : altN;
+        bei(s.amp + j).v = (wasser & (spur > altAmp)) ? spur : altAmp;
     }
     for (; j <= bis; ++j)
         punkt(s, j, j - 1, j + 1, dt, grenze);
