@@ -15,6 +15,8 @@ constexpr int Versatz = TSchirmansicht::SchirmX + Halbbreite;
 constexpr int StrichOben = 249;
 constexpr int StrichUnten = 257;
 constexpr int ZahlOben = 262;
+// Width of the frame line on each side of the picture.
+constexpr int RahmenBreite = 2;
 
 } // namespace
 
@@ -63,12 +65,24 @@ int SkalaVersatz(int n, int pixelJeCm) {
     return 5;
 }
 
+int SkalaZahlLinks(int x, int n, int pixelJeCm, int tinteLinks, int tinteRechts, int breite) {
+    int links = x - SkalaVersatz(n, pixelJeCm);
+    // The shifts were chosen for numbers well inside; at the ends of the 801 columns they would
+    // put the outermost numbers of some scales onto the frame.
+    const int rechtsErlaubt = breite - 1 - RahmenBreite - SkalaRand;
+    if (links + tinteRechts > rechtsErlaubt) links = rechtsErlaubt - tinteRechts;
+    const int linksErlaubt = RahmenBreite + SkalaRand;
+    if (links + tinteLinks < linksErlaubt) links = linksErlaubt - tinteLinks;
+    return links;
+}
+
 void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(QPen(farbe, 1));
     p.setFont(SkalenSchrift());
+    const QFontMetrics masse(p.font(), p.device());
     for (int c = -Halbbreite; c <= Halbbreite; ++c) {
         if (!SkalaHatStrich(c, pixelJeCm)) continue;
         const int x = c + Versatz;
@@ -76,7 +90,12 @@ void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe) {
         p.drawLine(x, StrichOben, x, StrichUnten - 1);
         if (SkalaHatZahl(c, pixelJeCm)) {
             const int n = c / pixelJeCm; // truncating, like div
-            TextOben(p, x - SkalaVersatz(n, pixelJeCm), ZahlOben, QString::number(n));
+            const QString zahl = QString::number(n);
+            const QRect tinte = masse.tightBoundingRect(zahl);
+            TextOben(p,
+                     SkalaZahlLinks(x, n, pixelJeCm, tinte.left(), tinte.right(),
+                                    TSchirmansicht::Breite),
+                     ZahlOben, zahl);
         }
     }
     TextOben(p, 784, 278, QStringLiteral("[cm]"));

@@ -26,6 +26,8 @@ void ZeichneRahmen(QPainter& p, int breite, int hoehe, const QColor& fuellung);
 // Ticks run from (x, 249) to (x, 257); the number n = c div p has its left edge at (x - s, 262)
 // with s = 7 (p <= 30) or 9 for n < -9, 5 for -9 <= n < 0, 2 for 0 <= n < 10, 5 for n >= 10.
 // "[cm]" stands at (784, 278). Positions are text tops, as the canvas places them.
+// A number that would come nearer to the frame than SkalaRand is moved inwards just enough
+// (the outermost numbers of 25 and 40 px/cm); all others stand where the rule puts them.
 void ZeichneSkala(QPainter& p, int pixelJeCm, const QColor& farbe);
 
 // Which columns carry a tick / a number; exposed for tests and the printout.
@@ -33,5 +35,13 @@ bool SkalaHatStrich(int c, int pixelJeCm);
 bool SkalaHatZahl(int c, int pixelJeCm);
 // Left shift s of the number n.
 int SkalaVersatz(int n, int pixelJeCm);
+
+// Dark grey columns kept free between the frame and the ink of a number.
+inline constexpr int SkalaRand = 3;
+
+// Left edge of the number n of the tick at paint-box column x: x - s, unless its ink, from
+// `tinteLinks` to `tinteRechts` relative to the left edge, would come nearer than SkalaRand to
+// the frame of a picture `breite` pixels wide.
+int SkalaZahlLinks(int x, int n, int pixelJeCm, int tinteLinks, int tinteRechts, int breite);
 
 } // namespace laser

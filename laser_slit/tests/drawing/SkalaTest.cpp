@@ -104,6 +104,115 @@ TEST(Skala, ZahlenLinksVomStrich) {
     EXPECT_GT(minus12.width(), 12); // three characters
 }
 
+// The scale as the plain rule draws it: every number at x - s, wherever that lands.
+QImage SkalaBildOhneRand(int pixelJeCm) {
+    QImage bild(821, 310, QImage::Format_RGB32);
+    QPainter p(&bild);
+    ZeichneRahmen(p, 821, 310, QColor(51, 51, 51));
+    p.setPen(Qt::white);
+    p.setFont(SkalenSchrift());
+    for (int c = -400; c <= 400; ++c) {
+        if (!SkalaHatStrich(c, pixelJeCm)) continue;
+        p.drawLine(c + 410, 249, c + 410, 256);
+        if (SkalaHatZahl(c, pixelJeCm)) {
+            const int n = c / pixelJeCm;
+            TextOben(p, c + 410 - SkalaVersatz(n, pixelJeCm), 262, QString::number(n));
+        }
+    }
+    TextOben(p, 784, 278, QStringLiteral("[cm]"));
+    return bild;
+}
+
+bool Gleich(const QImage& a, const QImage& b, const QRect& r) {
+    return a.copy(r) == b.copy(r);
+}
+
+// Any trace of ink on the dark grey surround, anti-aliased edges included.
+bool Tinte(QColor c) {
+    return c != QColor(51, 51, 51);
+}
+
+// Fault pinned: at 25 px/cm "-16" and "16" stood one column from the frame (and "-10" / "10"
+// at 40 px/cm on it). On every scale the numbers keep SkalaRand dark grey columns to the frame.
+TEST(Skala, ZahlenBleibenInnerhalbDesRahmens) {
+    for (int p = 25; p <= 75; ++p) {
+        const QImage bild = SkalaBild(p);
+        // Number rows; "[cm]" starts further down.
+        const QRect links(2, 262, SkalaRand, 16);
+        const QRect rechts(821 - 2 - SkalaRand, 262, SkalaRand, 16);
+        EXPECT_TRUE(Umriss(bild, links, Tinte).isNull()) << p;
+        EXPECT_TRUE(Umriss(bild, rechts, Tinte).isNull()) << p;
+        // Nothing at all of the text is drawn onto the frame.
+        for (int y = 258; y < 300; ++y)
+            for (int x : {0, 1, 819, 820})
+                EXPECT_TRUE(IstFarbe(bild, x, y, 0, 0, 0)) << p << ": " << x << "," << y;
+    }
+}
+
+TEST(Skala, RandzahlenBei25PixelJeCm) {
+    const QImage bild = SkalaBild(25);
+    const QImage vorher = SkalaBildOhneRand(25);
+    const QRect minus16 = Umriss(bild, QRect(2, 262, 40, 16), Tinte);
+    const QRect minus16Vorher = Umriss(vorher, QRect(2, 262, 40, 16), Tinte);
+    const QRect plus16 = Umriss(bild, QRect(780, 262, 39, 16), Tinte);
+    const QRect plus16Vorher = Umriss(vorher, QRect(780, 262, 39, 16), Tinte);
+    ASSERT_FALSE(minus16.isNull());
+    ASSERT_FALSE(plus16.isNull());
+    // Before: the ink came to 1 column from the frame on the left, onto it on the right.
+    EXPECT_LE(minus16Vorher.left(), 3);
+    EXPECT_GE(plus16Vorher.right(), 817);
+    // Now exactly SkalaRand free columns, the numbers whole and as high as before, and still
+    // under their ticks at 10 and 810.
+    EXPECT_EQ(minus16.left(), 2 + SkalaRand);
+    EXPECT_EQ(plus16.right(), 818 - SkalaRand);
+    EXPECT_EQ(minus16.size(), minus16Vorher.size());
+    EXPECT_EQ(plus16.size(), plus16Vorher.size());
+    EXPECT_LE(minus16.left(), 10);
+    EXPECT_GE(minus16.right(), 10);
+    EXPECT_LE(plus16.left(), 810);
+    EXPECT_GE(plus16.right(), 810);
+    // The numbers in between and the ticks stay where they were.
+    EXPECT_TRUE(Gleich(bild, vorher, QRect(40, 240, 741, 70)));
+    EXPECT_TRUE(Gleich(bild, vorher, QRect(0, 240, 821, 20)));
+}
+
+TEST(Skala, MassstaebeMitFreienZahlenUnveraendert) {
+    // Scales whose outermost numbers are far enough from the frame draw exactly as before;
+    // at the others only the outermost 40 columns on each side may differ.
+    for (int p = 25; p <= 75; ++p) {
+        const QImage bild = SkalaBild(p);
+        const QImage vorher = SkalaBildOhneRand(p);
+        const bool amRand = p == 25 || p == 40;
+        if (amRand) {
+            EXPECT_FALSE(bild == vorher) << p;
+            EXPECT_TRUE(Gleich(bild, vorher, QRect(40, 0, 741, 310))) << p;
+        } else {
+            EXPECT_TRUE(bild == vorher) << p;
+        }
+    }
+}
+
+TEST(Skala, ZahlLinksNurAmRandVerschoben) {
+    struct TFall {
+        int x, n, p, tinteLinks, tinteRechts, links;
+    };
+    // Ink extents as a font might give them; picture 821 wide, so ink within 5..815.
+    const TFall faelle[] = {
+        {410, 0, 30, 0, 6, 408},   // middle: x - s
+        {50, -12, 30, 1, 16, 43},  // -12 at 30 px/cm: far enough inside
+        {10, -16, 25, 1, 16, 4},   // x - 7 = 3 puts the ink at 4; moved to start at 5
+        {10, -10, 40, 0, 16, 5},   // x - 9 = 1 would cover the frame
+        {810, 16, 25, 1, 12, 803}, // ink up to 815
+        {810, 10, 40, 0, 12, 803}, // right end at 40 px/cm
+        {770, 12, 30, 1, 12, 765}, // 12 at 30 px/cm unchanged
+        {10, -8, 50, 0, 10, 5},    // -8 at 50 px/cm: exactly SkalaRand free, unchanged
+        {810, 8, 50, 0, 6, 808},   // 8 at 50 px/cm: ink to 814, unchanged
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(SkalaZahlLinks(f.x, f.n, f.p, f.tinteLinks, f.tinteRechts, 821), f.links)
+            << f.x << " " << f.n << " " << f.p;
+}
+
 TEST(Skala, FarbeDerSkala) {
     QImage bild(821, 310, QImage::Format_RGB32);
     bild.fill(QColor(128, 128, 128));
