@@ -4,11 +4,11 @@
 #include "engine/WannenObjekt.h"
 #include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
+#include "ui/Eigenschaftsseiten.h"
 #include "ui/Entwurfsansicht.h"
 #include "ui/PainterZeichenflaeche.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
-#include "ui/Zahleneingabe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,10 +27,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -418,17 +416,9 @@ void TFMain::OberflaecheAufbauen() {
     }
     links->addWidget(GroupBox3);
 
-    PCEigenschaften = new QStackedWidget;
-    PCEigenschaften->setObjectName(QStringLiteral("PCEigenschaften"));
-    TSSeiten[ArtPunktErreger] = SeitePunktErregerAufbauen();
-    TSSeiten[ArtParallelErreger] = SeiteParallelErregerAufbauen();
-    TSSeiten[ArtBlendeGitter] = SeiteBlendeAufbauen();
-    TSSeiten[ArtGeraderSchnitt] = SeiteSchnittAufbauen();
-    TSSeiten[4] = SeiteSimulationAufbauen();
-    TSSeiten[ArtVerstaerkungszone] = SeiteZoneAufbauen();
-    TSSeiten[ArtBeobachtungspunkt] = SeiteBeobachtungspunktAufbauen();
-    for (QWidget* s : TSSeiten)
-        PCEigenschaften->addWidget(s);
+    PCEigenschaften = new TEigenschaftsseiten;
+    connect(PCEigenschaften, &TEigenschaftsseiten::UebernehmenGewuenscht, this,
+            &TFMain::SeiteUebernehmen);
     links->addWidget(PCEigenschaften);
     links->addStretch(1);
     auto* linksHuelle = new QWidget;
@@ -451,202 +441,6 @@ void TFMain::OberflaecheAufbauen() {
     connect(BLoeschen, &QPushButton::clicked, this, &TFMain::BLoeschenClick);
     // toggled, not clicked: setting the box from a file or from "Neu" runs the reaction too.
     connect(CBexakt, &QCheckBox::toggled, this, &TFMain::CBexaktClick);
-}
-
-namespace {
-
-// One page of PCEigenschaften: a bold heading (the page's caption), then rows of
-// label + control.
-struct TSeitenbauer {
-    QWidget* seite;
-    QGridLayout* raster;
-    int zeile = 0;
-
-    TSeitenbauer(const char* name, const QString& titel) {
-        seite = new QWidget;
-        seite->setObjectName(QString::fromLatin1(name));
-        auto* v = new QVBoxLayout(seite);
-        v->setContentsMargins(4, 4, 4, 4);
-        auto* kopf = new QLabel(titel);
-        QFont f = kopf->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.15);
-        kopf->setFont(f);
-        v->addWidget(kopf);
-        raster = new QGridLayout;
-        raster->setColumnStretch(1, 1);
-        raster->setVerticalSpacing(5);
-        v->addLayout(raster);
-        v->addStretch(1);
-    }
-    QLineEdit* Feld(const char* name, const QString& text) {
-        auto* e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaximumWidth(90);
-        raster->addWidget(new QLabel(text), zeile, 0);
-        raster->addWidget(e, zeile, 1);
-        ++zeile;
-        return e;
-    }
-    void Zeile(QWidget* w) {
-        raster->addWidget(w, zeile, 0, 1, 2);
-        ++zeile;
-    }
-    QCheckBox* Box(const char* name, const QString& text) {
-        auto* c = new QCheckBox(text);
-        c->setObjectName(QString::fromLatin1(name));
-        Zeile(c);
-        return c;
-    }
-    QPushButton* Uebernehmen(const char* name) {
-        auto* b = new QPushButton(QStringLiteral("Übernehmen"));
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        raster->addWidget(b, zeile, 0, 1, 2, Qt::AlignLeft);
-        ++zeile;
-        return b;
-    }
-    // The page's "Übernehmen" button below its rows. Every one of them, the check boxes and
-    // radio buttons in `schalter` and Enter in the fields in `felder` apply the page.
-    void Anschliessen(TFMain* fenster, const char* knopfname,
-                      std::initializer_list<QAbstractButton*> schalter,
-                      std::initializer_list<QLineEdit*> felder) {
-        for (QAbstractButton* b : schalter)
-            QObject::connect(b, &QAbstractButton::clicked, fenster, &TFMain::SeiteUebernehmen);
-        QObject::connect(Uebernehmen(knopfname), &QPushButton::clicked, fenster,
-                         &TFMain::SeiteUebernehmen);
-        for (QLineEdit* e : felder)
-            QObject::connect(e, &QLineEdit::returnPressed, fenster, &TFMain::SeiteUebernehmen);
-    }
-    std::pair<QRadioButton*, QRadioButton*> Richtung(const char* nameH, const char* nameV) {
-        auto* gruppe = new QGroupBox(QStringLiteral("Richtung"));
-        auto* h = new QRadioButton(QStringLiteral("Horizontal"));
-        h->setObjectName(QString::fromLatin1(nameH));
-        auto* v = new QRadioButton(QStringLiteral("Vertikal"));
-        v->setObjectName(QString::fromLatin1(nameV));
-        auto* l = new QHBoxLayout(gruppe);
-        l->addWidget(h);
-        l->addWidget(v);
-        Zeile(gruppe);
-        return {h, v};
-    }
-};
-
-} // namespace
-
-QWidget* TFMain::SeiteSimulationAufbauen() {
-    TSeitenbauer s("TSSimulation", QStringLiteral("Simulation"));
-    EGitterpunktex = s.Feld("EGitterpunktex", QStringLiteral("Gitterpunkte x:"));
-    EGitterpunktey = s.Feld("EGitterpunktey", QStringLiteral("Gitterpunkte y:"));
-    EDeltat = s.Feld("EDeltat", QStringLiteral("Delta t in s:"));
-    Edaempfungsfaktor = s.Feld("Edaempfungsfaktor", QStringLiteral("Viskosität am Rand:"));
-    EDaempfungsbreite = s.Feld("EDaempfungsbreite", QStringLiteral("Breite des Dämpfungsrandes:"));
-    s.Anschliessen(this, "BSUebernehmen", {},
-                   {EGitterpunktex, EGitterpunktey, EDeltat, Edaempfungsfaktor, EDaempfungsbreite});
-    return s.seite;
-}
-
-QWidget* TFMain::SeitePunktErregerAufbauen() {
-    TSeitenbauer s("TSPunktErreger", QStringLiteral("Punktf. Erreger"));
-    EPEx = s.Feld("EPEx", QStringLiteral("x:"));
-    EPEy = s.Feld("EPEy", QStringLiteral("y:"));
-    auto* geschw = new QLabel(QStringLiteral("Geschwindigkeit:"));
-    s.Zeile(geschw);
-    EPEvx = s.Feld("EPEvx", QStringLiteral("vx:"));
-    EPEvy = s.Feld("EPEvy", QStringLiteral("vy:"));
-    EPELambda = s.Feld("EPELambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
-    EPEAmplitude = s.Feld("EPEAmplitude", QStringLiteral("Amplitude:"));
-    EPEPhasenverschiebung =
-        s.Feld("EPEPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
-    CBPEAktiv = s.Box("CBPEAktiv", QStringLiteral("Aktiv"));
-    s.Anschliessen(this, "BPEUebernehmen", {CBPEAktiv},
-                   {EPEx, EPEy, EPEvx, EPEvy, EPELambda, EPEAmplitude, EPEPhasenverschiebung});
-    return s.seite;
-}
-
-QWidget* TFMain::SeiteParallelErregerAufbauen() {
-    TSeitenbauer s("TSParallelWellenErreger", QStringLiteral("Parallelwelle"));
-    EPWx = s.Feld("EPWx", QStringLiteral("x:"));
-    EPWy = s.Feld("EPWy", QStringLiteral("y:"));
-    EPWLaenge = s.Feld("EPWLaenge", QStringLiteral("Länge:"));
-    CBPWGanzeLaengeBreite =
-        s.Box("CBPWGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
-    std::tie(RBPWHorizontal, RBPWVertikal) = s.Richtung("RBPWHorizontal", "RBPWVertikal");
-    EPWLambda = s.Feld("EPWLambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
-    EPWAmplitude = s.Feld("EPWAmplitude", QStringLiteral("Amplitude:"));
-    EPWPhasenverschiebung =
-        s.Feld("EPWPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
-    CBPWAktiv = s.Box("CBPWAktiv", QStringLiteral("Aktiv"));
-    s.Anschliessen(this, "BPWUebernehmen",
-                   {CBPWGanzeLaengeBreite, RBPWHorizontal, RBPWVertikal, CBPWAktiv},
-                   {EPWx, EPWy, EPWLaenge, EPWLambda, EPWAmplitude, EPWPhasenverschiebung});
-    return s.seite;
-}
-
-QWidget* TFMain::SeiteBlendeAufbauen() {
-    TSeitenbauer s("TSBlendeGitter", QStringLiteral("Blende/Gitter"));
-    EBGposx = s.Feld("EBGposx", QStringLiteral("x:"));
-    EBGposy = s.Feld("EBGposy", QStringLiteral("y:"));
-    EBGLaenge = s.Feld("EBGLaenge", QStringLiteral("Länge:"));
-    EBGDicke = s.Feld("EBGDicke", QStringLiteral("Dicke:"));
-    EBGSpaltAnz = s.Feld("EBGSpaltAnz", QStringLiteral("Spaltanzahl:"));
-    EBGSpaltbreite = s.Feld("EBGSpaltbreite", QStringLiteral("Spaltebreite:"));
-    EBGSpaltabstand = s.Feld("EBGSpaltabstand", QStringLiteral("Spaltabstand:"));
-    std::tie(RBHoritontal, RBVertikal) = s.Richtung("RBHoritontal", "RBVertikal");
-    CBGanzeBreiteLaenge =
-        s.Box("CBGanzeBreiteLaenge", QStringLiteral("Über die ganze Breite/Länge"));
-    // Kept in the form so the control names stay complete; hidden and unused.
-    auto* schatten = s.Box("CBSchattenzone", QStringLiteral("Schattenzone verstärken"));
-    schatten->hide();
-    s.Anschliessen(
-        this, "BBGUebernehmen", {RBHoritontal, RBVertikal, CBGanzeBreiteLaenge},
-        {EBGposx, EBGposy, EBGLaenge, EBGDicke, EBGSpaltAnz, EBGSpaltbreite, EBGSpaltabstand});
-    return s.seite;
-}
-
-QWidget* TFMain::SeiteSchnittAufbauen() {
-    TSeitenbauer s("TSSchnitt", QStringLiteral("gerader Schnitt"));
-    EGsx = s.Feld("EGsx", QStringLiteral("x:"));
-    Egsy = s.Feld("Egsy", QStringLiteral("y:"));
-    EgsLaenge = s.Feld("EgsLaenge", QStringLiteral("Breite/Länge:"));
-    EGSHoehe = s.Feld("EGSHoehe", QStringLiteral("Höhe über der Wanne:"));
-    CBGSsichtbar = s.Box("CBGSsichtbar", QStringLiteral("sichtbar"));
-    CBNullinie = s.Box("CBNullinie", QStringLiteral("Nulllinie"));
-    std::tie(RBgsHorizontal, RBGsVertikal) = s.Richtung("RBgsHorizontal", "RBGsVertikal");
-    CBGsGanzeLaengeBreite =
-        s.Box("CBGsGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
-    // The height is taken over only with the whole page, Enter in its field does nothing.
-    s.Anschliessen(this, "Button2",
-                   {CBGSsichtbar, CBNullinie, RBgsHorizontal, RBGsVertikal, CBGsGanzeLaengeBreite},
-                   {EGsx, Egsy, EgsLaenge});
-    return s.seite;
-}
-
-QWidget* TFMain::SeiteZoneAufbauen() {
-    TSeitenbauer s("TSVerstaerkungszone", QStringLiteral("Verstaerkungszone"));
-    EVZlinks = s.Feld("EVZlinks", QStringLiteral("Links:"));
-    EVZrechts = s.Feld("EVZrechts", QStringLiteral("Rechts:"));
-    EVZoben = s.Feld("EVZoben", QStringLiteral("Oben:"));
-    EVZUnten = s.Feld("EVZUnten", QStringLiteral("Unten:"));
-    EVZFaktor = s.Feld("EVZFaktor", QStringLiteral("Verstärkungsfaktor: (1.0 = keine V.)"));
-    CBVZAktiv = s.Box("CBVZAktiv", QStringLiteral("Aktiv"));
-    s.Anschliessen(this, "BVZUebernehmen", {CBVZAktiv},
-                   {EVZlinks, EVZrechts, EVZoben, EVZUnten, EVZFaktor});
-    return s.seite;
-}
-
-QWidget* TFMain::SeiteBeobachtungspunktAufbauen() {
-    TSeitenbauer s("TSBeobachtungspunkt", QStringLiteral("Beobachtungspunkt"));
-    EBPx = s.Feld("EBPx", QStringLiteral("x:"));
-    EBPy = s.Feld("EBPy", QStringLiteral("y:"));
-    EBPHoehe = s.Feld("EBPHoehe", QStringLiteral("Höhe über der Wanne:"));
-    CBBPWellenverfolgen = s.Box("CBBPWellenverfolgen",
-                                QStringLiteral("Wellenanteile von den\nPunktsendern her verfolgen\n"
-                                               "(Nur bei exakter Berechnung)"));
-    CBBPsichtbar = s.Box("CBBPsichtbar", QStringLiteral("sichtbar"));
-    s.Anschliessen(this, "BBPuebernehmen", {CBBPWellenverfolgen, CBBPsichtbar},
-                   {EBPx, EBPy, EBPHoehe});
-    return s.seite;
 }
 
 // --- messages, donation request ------------------------------------------------------------
@@ -707,95 +501,10 @@ void TFMain::Neuzeichnen() {
 }
 
 void TFMain::SeiteZeigen() {
-    Seite = Auswahl ? Auswahl->Art : 4;
-    if (Seite > 6) Seite = 4;
+    Seite = Auswahl ? Auswahl->Art : TEigenschaftsseiten::SIMULATIONSSEITE;
+    if (Seite >= TEigenschaftsseiten::ANZAHL) Seite = TEigenschaftsseiten::SIMULATIONSSEITE;
     BLoeschen->setEnabled(Auswahl != nullptr);
-    PCEigenschaften->setCurrentWidget(TSSeiten[Seite]);
-    const auto r = [](double x) { return TZahleneingabe::ReellText(x); };
-    TSimulation& s = *Simulation;
-    switch (Seite) {
-    case 4:
-        EGitterpunktex->setText(Zahl(s.xmax));
-        EGitterpunktey->setText(Zahl(s.ymax));
-        EDeltat->setText(r(s.dt));
-        Edaempfungsfaktor->setText(r(s.Daempfungsfaktor));
-        EDaempfungsbreite->setText(Zahl(s.Daempfungsrand));
-        break;
-    case ArtPunktErreger: {
-        auto* o = static_cast<TPunktErreger*>(Auswahl);
-        EPEx->setText(Zahl(o->x1));
-        EPEy->setText(Zahl(o->y1));
-        EPEvx->setText(r(o->vx));
-        EPEvy->setText(r(o->vy));
-        EPELambda->setText(Zahl(o->lambda));
-        EPEAmplitude->setText(r(o->amplitude));
-        EPEPhasenverschiebung->setText(Zahl(o->phasenverschiebung));
-        CBPEAktiv->setChecked(o->enabled);
-        break;
-    }
-    case ArtParallelErreger: {
-        auto* o = static_cast<TParallelErreger*>(Auswahl);
-        o->MasseAusRechteck();
-        EPWx->setText(Zahl(o->x1));
-        EPWy->setText(Zahl(o->y1));
-        EPWLaenge->setText(Zahl(o->laenge));
-        CBPWGanzeLaengeBreite->setChecked(o->ganzebreitelaenge);
-        (o->Horvert == 1 ? RBPWVertikal : RBPWHorizontal)->setChecked(true);
-        EPWLambda->setText(Zahl(o->lambda));
-        EPWAmplitude->setText(r(o->amplitude));
-        EPWPhasenverschiebung->setText(Zahl(o->phasenverschiebung));
-        CBPWAktiv->setChecked(o->enabled);
-        break;
-    }
-    case ArtBlendeGitter: {
-        auto* o = static_cast<TBlendeGitter*>(Auswahl);
-        o->MasseAusRechteck();
-        EBGposx->setText(Zahl(o->x1));
-        EBGposy->setText(Zahl(o->y1));
-        EBGLaenge->setText(Zahl(o->laenge));
-        EBGDicke->setText(Zahl(o->dicke));
-        EBGSpaltAnz->setText(Zahl(o->anzahlspalte));
-        EBGSpaltbreite->setText(Zahl(o->spaltbreite));
-        EBGSpaltabstand->setText(Zahl(o->spaltabstand));
-        (o->Horvert == 1 ? RBVertikal : RBHoritontal)->setChecked(true);
-        CBGanzeBreiteLaenge->setChecked(o->ganzebreitelaenge);
-        break;
-    }
-    case ArtGeraderSchnitt: {
-        auto* o = static_cast<TGeraderSchnitt*>(Auswahl);
-        o->MasseAusRechteck();
-        EGsx->setText(Zahl(o->x1));
-        Egsy->setText(Zahl(o->y1));
-        EgsLaenge->setText(Zahl(o->laenge));
-        EGSHoehe->setText(r(o->Hoehe));
-        CBGSsichtbar->setChecked(o->visible);
-        CBNullinie->setChecked(o->Nulllinie);
-        (o->Horvert == 1 ? RBGsVertikal : RBgsHorizontal)->setChecked(true);
-        CBGsGanzeLaengeBreite->setChecked(o->ganzebreitelaenge);
-        break;
-    }
-    case ArtVerstaerkungszone: {
-        auto* o = static_cast<TVerstaerkungszone*>(Auswahl);
-        EVZlinks->setText(Zahl(o->x1));
-        EVZrechts->setText(Zahl(o->x2));
-        EVZoben->setText(Zahl(o->y1));
-        EVZUnten->setText(Zahl(o->y2));
-        EVZFaktor->setText(r(o->faktor));
-        CBVZAktiv->setChecked(o->enabled);
-        break;
-    }
-    case ArtBeobachtungspunkt: {
-        auto* o = static_cast<TBeobachtungspunkt*>(Auswahl);
-        EBPx->setText(Zahl(o->x1));
-        EBPy->setText(Zahl(o->y1));
-        EBPHoehe->setText(r(o->Hoehe));
-        CBBPWellenverfolgen->setChecked(o->Wellenverfolgen);
-        CBBPsichtbar->setChecked(o->enabled);
-        break;
-    }
-    default:
-        break;
-    }
+    PCEigenschaften->Zeigen(Seite, Auswahl, *Simulation);
 }
 
 void TFMain::SeiteUebernehmen() {
@@ -803,132 +512,9 @@ void TFMain::SeiteUebernehmen() {
         Neuzeichnen();
         return;
     }
-    TSimulation& s = *Simulation;
-    const auto ganz = [](QLineEdit* e, int alt, int min, int max) {
-        return TZahleneingabe::Ganzzahl(e->text(), alt, min, max);
-    };
-    const auto reell = [](QLineEdit* e, float alt, double min, double max) {
-        return static_cast<float>(TZahleneingabe::Reell(e->text(), alt, min, max));
-    };
-    const int xmax = s.xmax, ymax = s.ymax;
-
-    if (Seite == 4 || !Auswahl) {
-        // Lattice size: bounded by the border in force before this page is applied, then
-        // lowered to a multiple of 10 (the 3D sampling range is xmax/20).
-        const int grenzeAlt = GITTERINDEXMAX - 2 * s.Daempfungsrand;
-        int nx = ganz(EGitterpunktex, s.xmax, GITTERMIN, grenzeAlt);
-        int ny = ganz(EGitterpunktey, s.ymax, GITTERMIN, grenzeAlt);
-        nx -= nx % 10;
-        ny -= ny % 10;
-        // A border is accepted only if the tank with it still fits the 401-point arrays;
-        // a wider one would put the damped lattice outside them.
-        const int randMax = std::min(100, (GITTERINDEXMAX - std::max(nx, ny)) / 2);
-        const int rand = ganz(EDaempfungsbreite, s.Daempfungsrand, 0, randMax);
-        const float dt = reell(EDeltat, s.dt, 0.0, 10.0);
-        const float faktor = reell(Edaempfungsfaktor, s.Daempfungsfaktor, 0.5, 1.0);
-
-        const bool lief = Simu3d->Laeuft();
-        Simu3d->Anhalten();
-        s.xmax = nx;
-        s.ymax = ny;
-        s.Daempfungsrand = rand;
-        s.dt = dt;
-        s.Daempfungsfaktor = faktor;
-        Simu3d->SamplingBereichSetzen();
-        Simu3d->HoehenfeldInitialisieren();
-        s.Zuruecksetzen();
-        Simulation->Zeichnen();
-        if (lief) Simu3d->Fortsetzen();
-    } else {
-        TWannenObjekt* o = Auswahl;
-        switch (Seite) {
-        case ArtPunktErreger: {
-            auto* p = static_cast<TPunktErreger*>(o);
-            p->x1 = p->x2 = ganz(EPEx, p->x1, 0, xmax);
-            p->y1 = p->y2 = ganz(EPEy, p->y1, 0, ymax);
-            p->vx = reell(EPEvx, p->vx, 0.0, 10.0);
-            p->vy = reell(EPEvy, p->vy, 0.0, 10.0);
-            p->lambda = ganz(EPELambda, p->lambda, 2, std::max(2, xmax));
-            p->amplitude = reell(EPEAmplitude, p->amplitude, 0.0, 3.0);
-            p->phasenverschiebung = ganz(EPEPhasenverschiebung, p->phasenverschiebung, -360, 360);
-            p->enabled = CBPEAktiv->isChecked();
-            p->Aktualisieren();
-            break;
-        }
-        case ArtParallelErreger: {
-            auto* p = static_cast<TParallelErreger*>(o);
-            p->x1 = ganz(EPWx, p->x1, 0, xmax);
-            p->y1 = ganz(EPWy, p->y1, 0, ymax);
-            p->laenge = ganz(EPWLaenge, p->laenge, 0, xmax + ymax);
-            p->ganzebreitelaenge = CBPWGanzeLaengeBreite->isChecked();
-            p->Horvert = RBPWVertikal->isChecked() ? 1 : 0;
-            p->lambda = ganz(EPWLambda, p->lambda, 2, std::max(2, xmax));
-            p->amplitude = reell(EPWAmplitude, p->amplitude, 0.0, 3.0);
-            p->phasenverschiebung = ganz(EPWPhasenverschiebung, p->phasenverschiebung, -360, 360);
-            p->enabled = CBPWAktiv->isChecked();
-            p->RechteckAusMassen();
-            p->Aktualisieren();
-            break;
-        }
-        case ArtBlendeGitter: {
-            auto* b = static_cast<TBlendeGitter*>(o);
-            b->x1 = ganz(EBGposx, b->x1, 0, xmax);
-            b->y1 = ganz(EBGposy, b->y1, 0, ymax);
-            b->laenge = ganz(EBGLaenge, b->laenge, 1, xmax + std::abs(xmax - ymax));
-            b->dicke = ganz(EBGDicke, b->dicke, 1, 50);
-            b->anzahlspalte = ganz(EBGSpaltAnz, b->anzahlspalte, 0, xmax);
-            b->spaltbreite = ganz(EBGSpaltbreite, b->spaltbreite, 0, xmax);
-            b->spaltabstand = ganz(EBGSpaltabstand, b->spaltabstand, 0, xmax);
-            b->Horvert = RBVertikal->isChecked() ? 1 : 0;
-            b->ganzebreitelaenge = CBGanzeBreiteLaenge->isChecked();
-            b->RechteckAusMassen();
-            b->Aktualisieren();
-            Simu3d->BlendenAufbauen();
-            break;
-        }
-        case ArtGeraderSchnitt: {
-            auto* g = static_cast<TGeraderSchnitt*>(o);
-            g->x1 = ganz(EGsx, g->x1, 0, xmax);
-            g->y1 = ganz(Egsy, g->y1, 0, ymax);
-            g->laenge = ganz(EgsLaenge, g->laenge, 0, xmax + ymax);
-            g->Hoehe = reell(EGSHoehe, g->Hoehe, 0.0, 50.0);
-            g->visible = CBGSsichtbar->isChecked();
-            g->Nulllinie = CBNullinie->isChecked();
-            g->Horvert = RBGsVertikal->isChecked() ? 1 : 0;
-            g->ganzebreitelaenge = CBGsGanzeLaengeBreite->isChecked();
-            g->RechteckAusMassen();
-            g->Aktualisieren();
-            break;
-        }
-        case ArtVerstaerkungszone: {
-            auto* z = static_cast<TVerstaerkungszone*>(o);
-            z->x1 = ganz(EVZlinks, z->x1, 0, xmax);
-            z->x2 = ganz(EVZrechts, z->x2, 0, xmax);
-            z->y1 = ganz(EVZoben, z->y1, 0, ymax);
-            z->y2 = ganz(EVZUnten, z->y2, 0, ymax);
-            // Left above right (or top below bottom) would leave an inverted rectangle that
-            // neither the gain nor the handles can use; the edges are put in order.
-            if (z->x1 > z->x2) std::swap(z->x1, z->x2);
-            if (z->y1 > z->y2) std::swap(z->y1, z->y2);
-            z->faktor = reell(EVZFaktor, z->faktor, -50.0, 50.0);
-            z->enabled = CBVZAktiv->isChecked();
-            z->Aktualisieren();
-            break;
-        }
-        case ArtBeobachtungspunkt: {
-            auto* b = static_cast<TBeobachtungspunkt*>(o);
-            b->x1 = b->x2 = ganz(EBPx, b->x1, 0, xmax);
-            b->y1 = b->y2 = ganz(EBPy, b->y1, 0, ymax);
-            b->Hoehe = reell(EBPHoehe, b->Hoehe, 0.0, 50.0);
-            b->Wellenverfolgen = CBBPWellenverfolgen->isChecked();
-            b->enabled = CBBPsichtbar->isChecked();
-            b->Aktualisieren();
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    // Without a selection the simulation page is the one in force, whatever was shown last.
+    const int seite = Auswahl ? Seite : TEigenschaftsseiten::SIMULATIONSSEITE;
+    PCEigenschaften->Anwenden(seite, Auswahl, *Simulation, *Simu3d);
     Neuzeichnen();
     SeiteZeigen();
 }

@@ -11,10 +11,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 
@@ -27,10 +24,13 @@ class TSimu3dPlatzhalter;
 class TUeberlagerung;
 class TPainterZeichenflaeche;
 class TEntwurfsansicht;
+class TEigenschaftsseiten;
 
 // The design window "Ondrivalsen 1.2 Hauptfenster". It owns the one TSimulation, hosts the
-// design tab (placing and editing tank objects on the lattice, property pages) and the
-// superposition tab, and opens, saves and starts scenarios.
+// design tab and the superposition tab, and opens, saves and starts scenarios. On the design
+// tab it places, selects, drags and deletes tank objects on the lattice; the property pages
+// beside the view (TEigenschaftsseiten) show and take the values of the selection, this
+// window says which page and when.
 //
 // Controls carry the object names of the form design (SBOpen, EPEAmplitude, CBexakt, ...)
 // so tests and the help text can name them.
@@ -125,13 +125,6 @@ protected:
 
 private:
     void OberflaecheAufbauen();
-    QWidget* SeiteSimulationAufbauen();
-    QWidget* SeitePunktErregerAufbauen();
-    QWidget* SeiteParallelErregerAufbauen();
-    QWidget* SeiteBlendeAufbauen();
-    QWidget* SeiteSchnittAufbauen();
-    QWidget* SeiteZoneAufbauen();
-    QWidget* SeiteBeobachtungspunktAufbauen();
 
     void NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus);
     bool BlendeErlaubt();
@@ -205,35 +198,6 @@ private:
     QPushButton* BSimulation = nullptr;
     QPushButton* BLoeschen = nullptr;
     QToolButton* Platzierknoepfe[7] = {};
-    QStackedWidget* PCEigenschaften = nullptr;
-    QWidget* TSSeiten[7] = {}; // index = Art (4 = simulation page)
-
-    // Simulation page.
-    QLineEdit *EGitterpunktex = nullptr, *EGitterpunktey = nullptr, *EDeltat = nullptr,
-              *Edaempfungsfaktor = nullptr, *EDaempfungsbreite = nullptr;
-    // Point exciter.
-    QLineEdit *EPEx = nullptr, *EPEy = nullptr, *EPEvx = nullptr, *EPEvy = nullptr,
-              *EPELambda = nullptr, *EPEAmplitude = nullptr, *EPEPhasenverschiebung = nullptr;
-    QCheckBox* CBPEAktiv = nullptr;
-    // Parallel exciter.
-    QLineEdit *EPWx = nullptr, *EPWy = nullptr, *EPWLaenge = nullptr, *EPWLambda = nullptr,
-              *EPWAmplitude = nullptr, *EPWPhasenverschiebung = nullptr;
-    QCheckBox *CBPWGanzeLaengeBreite = nullptr, *CBPWAktiv = nullptr;
-    QRadioButton *RBPWHorizontal = nullptr, *RBPWVertikal = nullptr;
-    // Barrier.
-    QLineEdit *EBGposx = nullptr, *EBGposy = nullptr, *EBGLaenge = nullptr, *EBGDicke = nullptr,
-              *EBGSpaltAnz = nullptr, *EBGSpaltbreite = nullptr, *EBGSpaltabstand = nullptr;
-    QRadioButton *RBHoritontal = nullptr, *RBVertikal = nullptr;
-    QCheckBox* CBGanzeBreiteLaenge = nullptr;
-    // Straight cut.
-    QLineEdit *EGsx = nullptr, *Egsy = nullptr, *EgsLaenge = nullptr, *EGSHoehe = nullptr;
-    QCheckBox *CBGSsichtbar = nullptr, *CBNullinie = nullptr, *CBGsGanzeLaengeBreite = nullptr;
-    QRadioButton *RBgsHorizontal = nullptr, *RBGsVertikal = nullptr;
-    // Amplification zone.
-    QLineEdit *EVZlinks = nullptr, *EVZrechts = nullptr, *EVZoben = nullptr, *EVZUnten = nullptr,
-              *EVZFaktor = nullptr;
-    QCheckBox* CBVZAktiv = nullptr;
-    // Observation point.
-    QLineEdit *EBPx = nullptr, *EBPy = nullptr, *EBPHoehe = nullptr;
-    QCheckBox *CBBPWellenverfolgen = nullptr, *CBBPsichtbar = nullptr;
+    // The property pages; they read and fill themselves, this window says which and when.
+    TEigenschaftsseiten* PCEigenschaften = nullptr;
 };

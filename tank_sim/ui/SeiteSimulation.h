@@ -1,0 +1,23 @@
+#pragma once
+// TSSimulation ("Simulation"), the page shown while nothing is selected: the lattice size in
+// x and y, the time step and the damping border of the simulation. Applying it halts the 3D
+// simulation, takes over the lattice, sets the 3D sampling range, re-initialises the height
+// field and the water, and restarts the 3D simulation if it was running. Objects are not moved
+// when the tank shrinks.
+
+#include "ui/Eigenschaftsseite.h"
+
+class TSeiteSimulation : public TEigenschaftsseite {
+public:
+    TSeiteSimulation();
+    void Fuellen(TWannenObjekt* objekt, const TSimulation& simulation) override;
+    void Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
+                  TSimu3dAnbindung& simu3d) override;
+
+private:
+    QLineEdit* EGitterpunktex = nullptr;
+    QLineEdit* EGitterpunktey = nullptr;
+    QLineEdit* EDeltat = nullptr;
+    QLineEdit* Edaempfungsfaktor = nullptr;
+    QLineEdit* EDaempfungsbreite = nullptr;
+};
