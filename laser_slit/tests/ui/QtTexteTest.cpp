@@ -1,7 +1,7 @@
 // The standard dialogs speak German: Qt's own translations come from the set-up's
 // qt6-translations-l10n package.
 
-#include "QtTexte.h"
+#include "ui/QtTexte.h"
 
 #include <gtest/gtest.h>
 
