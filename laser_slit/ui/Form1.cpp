@@ -170,6 +170,11 @@ void TForm1::Baue() {
     Timer1->setInterval(100);
 
     connect(LaserSpeedButton, &QPushButton::clicked, this, &TForm1::EinAusButtonClick);
+    // The pressed picture only while the button is held down.
+    connect(LaserSpeedButton, &QPushButton::pressed, this,
+            [this] { LaserSpeedButton->setIcon(Glyphen::LaserIcon(true)); });
+    connect(LaserSpeedButton, &QPushButton::released, this,
+            [this] { LaserSpeedButton->setIcon(Glyphen::LaserIcon()); });
     connect(EinfrierenButton, &QPushButton::clicked, this, &TForm1::EinfrierenButtonClick);
     connect(DruckenButton, &QPushButton::clicked, this, &TForm1::DruckenButtonClick);
     connect(IntensitaetErhoehenBitBtn, &QToolButton::clicked, this,

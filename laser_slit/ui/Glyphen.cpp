@@ -99,15 +99,19 @@ QImage Pfeil(bool hoch, bool gesperrt) {
     return bild;
 }
 
-QIcon LaserIcon() {
+QIcon LaserIcon(bool gedrueckt) {
     QIcon icon;
     const auto setze = [&](LaserZustand z, QIcon::Mode modus, QIcon::State zustand) {
         icon.addPixmap(QPixmap::fromImage(Laser(z)), modus, zustand);
     };
-    setze(LaserZustand::Aus, QIcon::Normal, QIcon::Off);
-    setze(LaserZustand::Gedrueckt, QIcon::Active, QIcon::Off);
-    setze(LaserZustand::Ein, QIcon::Normal, QIcon::On);
-    setze(LaserZustand::Ein, QIcon::Active, QIcon::On);
+    // Qt draws a focused button in the Active mode. The pressed picture once stood there, so
+    // after switching the laser off its focused button kept showing a faint beam.
+    const LaserZustand aus = gedrueckt ? LaserZustand::Gedrueckt : LaserZustand::Aus;
+    const LaserZustand ein = gedrueckt ? LaserZustand::Gedrueckt : LaserZustand::Ein;
+    for (QIcon::Mode modus : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+        setze(aus, modus, QIcon::Off);
+        setze(ein, modus, QIcon::On);
+    }
     setze(LaserZustand::Gesperrt, QIcon::Disabled, QIcon::Off);
     setze(LaserZustand::Gesperrt, QIcon::Disabled, QIcon::On);
     return icon;

@@ -24,7 +24,11 @@ QImage Laser(LaserZustand zustand);
 QImage Pfeil(bool hoch, bool gesperrt);
 
 // Icons that hold all pictures of a button for Qt's icon modes and states.
-QIcon LaserIcon();
+// The laser button shows "pressed" only while the mouse (or the space key) holds it down, and
+// Qt has no icon mode for that: the button swaps to LaserIcon(true) on pressed() and back on
+// released(). The Active mode (a button with the keyboard focus, as after every click) shows
+// the same pictures as Normal.
+QIcon LaserIcon(bool gedrueckt = false);
 QIcon PfeilIcon(bool hoch);
 
 } // namespace Glyphen

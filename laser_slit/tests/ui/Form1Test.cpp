@@ -4,6 +4,7 @@
 #include "ui/Form1.h"
 #include "ui/Form3.h"
 #include "ui/Form4.h"
+#include "ui/Glyphen.h"
 #include "ui/SchirmPaintBox.h"
 
 #include "drawing/Schirmansicht.h"
@@ -394,6 +395,71 @@ TEST(Programmstart, StartfensterModalDannMaximiertesHauptfenster) {
     EXPECT_EQ(form.Modell().Stufe, 17);
     EXPECT_GT(form.Modell().Listenlaenge, 0);
     form.close();
+}
+
+// Longest horizontal run of reddish pixels: the beam of the laser glyph is a red line of
+// about 20 pixels, the pilot lamp a dot of 5.
+int LaengsterRoterStrich(const QImage& bild) {
+    int laengster = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        int lauf = 0;
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c(bild.pixel(x, y));
+            const bool rot = c.red() > c.green() + 25 && c.red() > c.blue() + 25;
+            lauf = rot ? lauf + 1 : 0;
+            laengster = std::max(laengster, lauf);
+        }
+    }
+    return laengster;
+}
+
+// Fault pinned: after switching off by mouse the button keeps the keyboard focus, Qt then draws
+// its icon in the Active mode, and there the pressed picture with its faint beam stood.
+TEST_F(Hauptfenster, LaserknopfOhneStrahlNachDemAusschalten) {
+    // The active window, as for a user: a click gives the button the keyboard focus.
+    QApplication::setActiveWindow(form.get());
+    QPushButton* knopf = form->LaserSpeedButton;
+    const QImage vorher = knopf->grab().toImage();
+    EXPECT_LT(LaengsterRoterStrich(vorher), 8);
+
+    Klick(knopf);
+    ASSERT_TRUE(knopf->hasFocus());
+    EXPECT_GE(LaengsterRoterStrich(knopf->grab().toImage()), 15); // the beam while on
+
+    Klick(knopf);
+    ASSERT_FALSE(form->LaserAn());
+    ASSERT_TRUE(knopf->hasFocus());
+    EXPECT_LT(LaengsterRoterStrich(knopf->grab().toImage()), 8);
+}
+
+// The pressed picture stands on the button only while it is held down, whether the press will
+// switch the laser on or off.
+TEST_F(Hauptfenster, LaserknopfGedruecktNurSolangeGehalten) {
+    QPushButton* knopf = form->LaserSpeedButton;
+    const QSize groesse(Glyphen::LaserBreite, Glyphen::LaserHoehe);
+    const auto bild = [&](QIcon::Mode modus) {
+        return knopf->icon()
+            .pixmap(groesse, modus, knopf->isChecked() ? QIcon::On : QIcon::Off)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage gedrueckt = Glyphen::Laser(Glyphen::LaserZustand::Gedrueckt);
+    const QImage aus = Glyphen::Laser(Glyphen::LaserZustand::Aus);
+    const QImage ein = Glyphen::Laser(Glyphen::LaserZustand::Ein);
+    struct TSchritt {
+        bool laserAnVorher;
+        const QImage& danach;
+    };
+    for (const TSchritt& s : {TSchritt{false, ein}, TSchritt{true, aus}}) {
+        ASSERT_EQ(form->LaserAn(), s.laserAnVorher);
+        QTest::mousePress(knopf, Qt::LeftButton);
+        EXPECT_TRUE(bild(QIcon::Normal) == gedrueckt) << s.laserAnVorher;
+        EXPECT_TRUE(bild(QIcon::Active) == gedrueckt) << s.laserAnVorher;
+        QTest::mouseRelease(knopf, Qt::LeftButton);
+        EXPECT_EQ(form->LaserAn(), !s.laserAnVorher);
+        EXPECT_TRUE(bild(QIcon::Normal) == s.danach) << s.laserAnVorher;
+        EXPECT_TRUE(bild(QIcon::Active) == s.danach) << s.laserAnVorher;
+    }
 }
 
 TEST(PixelJeCm, AusDerBildschirmdichte) {

@@ -88,4 +88,40 @@ TEST(Glyphen, IconsHabenBildFuerJedenZustand) {
               runter.pixmap(pfeil, QIcon::Disabled).toImage());
 }
 
+// A focused button draws its icon in the Active mode (and a selected one in Selected): an
+// unchecked laser button shows the picture without a beam in every enabled mode, the pressed
+// icon the pressed picture in both states.
+TEST(Glyphen, LaserIconZeigtGedruecktNurAufVerlangen) {
+    const QSize groesse(Glyphen::LaserBreite, Glyphen::LaserHoehe);
+    const auto bild = [&](const QIcon& icon, QIcon::Mode modus, QIcon::State zustand) {
+        return icon.pixmap(groesse, modus, zustand)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    struct TFall {
+        bool gedrueckt;
+        QIcon::State zustand;
+        LaserZustand erwartet;
+    };
+    const TFall faelle[] = {{false, QIcon::Off, LaserZustand::Aus},
+                            {false, QIcon::On, LaserZustand::Ein},
+                            {true, QIcon::Off, LaserZustand::Gedrueckt},
+                            {true, QIcon::On, LaserZustand::Gedrueckt}};
+    for (const TFall& f : faelle) {
+        const QIcon icon = Glyphen::LaserIcon(f.gedrueckt);
+        for (QIcon::Mode modus : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+            EXPECT_TRUE(bild(icon, modus, f.zustand) == Glyphen::Laser(f.erwartet))
+                << f.gedrueckt << " " << f.zustand << " " << modus;
+        EXPECT_TRUE(bild(icon, QIcon::Disabled, f.zustand) ==
+                    Glyphen::Laser(LaserZustand::Gesperrt));
+    }
+    // No beam right of the laser body in any picture of the switched-off button.
+    const QIcon icon = Glyphen::LaserIcon();
+    for (QIcon::Mode modus : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+        const QImage aus = bild(icon, modus, QIcon::Off);
+        EXPECT_EQ(RotePixel(aus.copy(50, 0, Glyphen::LaserBreite - 50, Glyphen::LaserHoehe)), 0)
+            << modus;
+    }
+}
+
 } // namespace
