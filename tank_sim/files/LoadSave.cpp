@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <iconv.h>
 #include <iterator>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,23 +79,71 @@ TLoadSave::~TLoadSave() {
     if (datei_.is_open()) Schliessen();
 }
 
+TLoadSave::TEinlesen TLoadSave::DateiEinlesen(const std::string& dateiname, std::string& inhalt) {
+    inhalt.clear();
+    if (dateiname.empty()) return TEinlesen::NichtGefunden;
+    struct stat info {};
+    // stat follows links: a link to a device or a pipe is judged by what it points to.
+    if (::stat(dateiname.c_str(), &info) != 0)
+        return (errno == EACCES) ? TEinlesen::NichtLesbar : TEinlesen::NichtGefunden;
+    if (!S_ISREG(info.st_mode)) return TEinlesen::KeineGewoehnlicheDatei;
+    // Non-blocking open: should the name have been replaced by a pipe since the test above,
+    // the open still returns at once, and the second test below refuses it.
+    const int fd = ::open(dateiname.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? TEinlesen::NichtGefunden
+                                                     : TEinlesen::NichtLesbar;
+    TEinlesen ergebnis = TEinlesen::Ok;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ergebnis = TEinlesen::KeineGewoehnlicheDatei;
+    } else {
+        char puffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, puffer, sizeof puffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ergebnis = TEinlesen::Lesefehler;
+                break;
+            }
+            if (inhalt.size() + static_cast<std::size_t>(n) > MAXDATEIGROESSE) {
+                ergebnis = TEinlesen::ZuGross;
+                break;
+            }
+            inhalt.append(puffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (ergebnis != TEinlesen::Ok) inhalt.clear();
+    return ergebnis;
+}
+
+std::string TLoadSave::Meldung(TEinlesen fehler, const std::string& dateiname) {
+    const std::string name = "\"" + dateiname + "\"";
+    switch (fehler) {
+    case TEinlesen::Ok:
+        return {};
+    case TEinlesen::NichtGefunden:
+        return "Die Datei " + name + " gibt es nicht.";
+    case TEinlesen::KeineGewoehnlicheDatei:
+        return name + " ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
+                      "Pipe) und wird nicht geöffnet.";
+    case TEinlesen::NichtLesbar:
+        return "Die Datei " + name + " kann nicht geöffnet werden (fehlen die Leserechte?).";
+    case TEinlesen::ZuGross:
+        return "Die Datei " + name + " ist viel zu groß für ein Ondrivalsen-Szenario.";
+    case TEinlesen::Lesefehler:
+        return "Die Datei " + name + " konnte nicht gelesen werden.";
+    }
+    return {};
+}
+
 bool TLoadSave::OeffnenLesen(const std::string& dateiname) {
     eingabe_.clear();
     pos_ = 0;
     wartenderName_.clear();
-    if (dateiname.empty()) return true;
-    std::ifstream ein(dateiname, std::ios::binary);
-    if (!ein) return true;
-    std::string inhalt;
-    char puffer[65536];
-    while (ein) {
-        ein.read(puffer, sizeof puffer);
-        inhalt.append(puffer, static_cast<std::size_t>(ein.gcount()));
-        if (inhalt.size() > MAXDATEIGROESSE) return true;
-    }
-    if (ein.bad()) return true;
-    eingabe_ = std::move(inhalt);
-    return false;
+    oeffnungsfehler_ = DateiEinlesen(dateiname, eingabe_);
+    return oeffnungsfehler_ != TEinlesen::Ok;
 }
 
 void TLoadSave::OeffnenLesenAusText(std::string inhalt) {
@@ -255,11 +306,34 @@ namespace {
 [[noreturn]] void dateiende() {
     throw ELadeFehler("Unerwartetes Dateiende: ein Wert fehlt am Ende der Datei.");
 }
+
+char klein(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the text at pos spells "nan" or "inf" (any case). The number readers skip what
+// is no number, which would pass over such a word and take the next key's value instead:
+// these words are refused as the numbers they mean to be.
+bool keineZahlWort(const std::string& text, std::size_t pos) {
+    if (pos + 3 > text.size()) return false;
+    const char a = klein(text[pos]), b = klein(text[pos + 1]), c = klein(text[pos + 2]);
+    return (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
+}
+
+[[noreturn]] void keineZahl(const std::string& text, std::size_t pos) {
+    std::size_t ende = pos;
+    while (ende < text.size() && ende - pos < 40 && text[ende] != ' ' && text[ende] != '\r' &&
+           text[ende] != '\n' && text[ende] != '[')
+        ++ende;
+    throw ELadeFehler("\"" + text.substr(pos, ende - pos) + "\" ist keine gültige Zahl.");
+}
 } // namespace
 
 int TLoadSave::ZahlLesen() {
-    while (pos_ < eingabe_.size() && !istZiffer(eingabe_[pos_]) && eingabe_[pos_] != '-')
+    while (pos_ < eingabe_.size() && !istZiffer(eingabe_[pos_]) && eingabe_[pos_] != '-') {
+        if (keineZahlWort(eingabe_, pos_)) keineZahl(eingabe_, pos_);
         ++pos_;
+    }
     if (pos_ >= eingabe_.size()) dateiende();
     std::string text(1, eingabe_[pos_++]);
     while (pos_ < eingabe_.size() && istZiffer(eingabe_[pos_]))
@@ -274,8 +348,10 @@ int TLoadSave::ZahlLesen() {
 
 double TLoadSave::RealLesen() {
     while (pos_ < eingabe_.size() && !istZiffer(eingabe_[pos_]) && eingabe_[pos_] != '-' &&
-           eingabe_[pos_] != '+')
+           eingabe_[pos_] != '+') {
+        if (keineZahlWort(eingabe_, pos_)) keineZahl(eingabe_, pos_);
         ++pos_;
+    }
     if (pos_ >= eingabe_.size()) dateiende();
     std::string text;
     while (pos_ < eingabe_.size()) {

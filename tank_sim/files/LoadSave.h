@@ -40,9 +40,27 @@ public:
     // Larger files are refused (no scenario comes near this).
     static constexpr std::size_t MAXDATEIGROESSE = 16u * 1024u * 1024u;
 
-    // Opens for reading and empties wartenderName. true means failure (cannot be opened,
-    // empty name, or larger than MAXDATEIGROESSE).
+    // Why a file could not be read whole.
+    enum class TEinlesen {
+        Ok,
+        NichtGefunden,          // no such file, or the name is empty
+        KeineGewoehnlicheDatei, // a folder, a device, a pipe or a socket (also behind a link)
+        NichtLesbar,            // exists, but cannot be opened (rights)
+        ZuGross,                // more than MAXDATEIGROESSE bytes
+        Lesefehler,
+    };
+    // Reads a whole regular file into `inhalt`. Anything else is refused before it is
+    // opened for reading: a pipe would block the open until a writer comes, and a device
+    // such as /dev/zero reports size 0 but never ends. The size is taken from the bytes
+    // actually read, never from what the file system reports.
+    static TEinlesen DateiEinlesen(const std::string& dateiname, std::string& inhalt);
+    // German text for a message box; empty for Ok.
+    static std::string Meldung(TEinlesen fehler, const std::string& dateiname);
+
+    // Opens for reading and empties wartenderName. true means failure (see
+    // DateiEinlesen; Oeffnungsfehler() says which).
     bool OeffnenLesen(const std::string& dateiname);
+    TEinlesen Oeffnungsfehler() const { return oeffnungsfehler_; }
     // Reads from bytes already in memory (tests, fuzzing); never fails.
     void OeffnenLesenAusText(std::string inhalt);
     // Creates or truncates the file for writing. true means failure.
@@ -94,6 +112,7 @@ private:
 
     std::string eingabe_;
     std::size_t pos_ = 0;
+    TEinlesen oeffnungsfehler_ = TEinlesen::Ok;
     std::string wartenderName_;
 
     std::string ausgabe_;

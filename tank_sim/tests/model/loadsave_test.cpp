@@ -5,11 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -139,6 +150,29 @@ TEST(LoadSaveLesen, RealFehler) {
     }
 }
 
+TEST(LoadSaveLesen, NanUndInfSindKeineZahlen) {
+    // The readers skip what is no number; these words used to be skipped too, and the
+    // value of the next key was taken instead.
+    for (const char* text : {" nan 5 ", " NaN 5 ", " inf 5 ", " INF 5 ", " +inf 5 ", " Infinity 5 ",
+                             "\r\nnan\r\n 5 "}) {
+        TLoadSave r = leser(text);
+        EXPECT_THROW(r.RealLesen(), ELadeFehler) << text;
+        TLoadSave r2 = leser(text);
+        EXPECT_THROW(r2.ZahlLesen(), ELadeFehler) << text;
+    }
+    TLoadSave r = leser("[amplitude] nan [vx]  1.00000000000000E+0000 ");
+    try {
+        r.RealWertLesen("amplitude", 0.3f);
+        ADD_FAILURE() << "nan angenommen";
+    } catch (const ELadeFehler& e) {
+        EXPECT_STREQ(e.what(), "\"nan\" ist keine gültige Zahl.");
+    }
+    // Other letters are still passed over, as before.
+    TLoadSave r3 = leser(" an 7 in 8 ");
+    EXPECT_EQ(r3.ZahlLesen(), 7);
+    EXPECT_EQ(r3.RealLesen(), 8.0);
+}
+
 TEST(LoadSaveLesen, BoolLesen) {
     TLoadSave r = leser(" true  false  True xyz");
     EXPECT_TRUE(r.BoolLesen());
@@ -223,6 +257,126 @@ TEST(LoadSaveReal, JedesFloatKommtBitgleichZurueck) {
 }
 
 // ---------------------------------------------------------------- files
+
+namespace {
+
+// A folder of its own under the test temp folder, removed with everything in it.
+struct TOrdner {
+    TOrdner() {
+        std::string vorlage = ::testing::TempDir() + "loadsave_XXXXXX";
+        if (::mkdtemp(vorlage.data())) pfad = vorlage;
+    }
+    ~TOrdner() {
+        std::error_code f;
+        if (!pfad.empty()) std::filesystem::remove_all(pfad, f);
+    }
+    std::string operator/(const char* name) const { return pfad + "/" + name; }
+    std::string pfad;
+};
+
+using TEinlesen = TLoadSave::TEinlesen;
+
+struct TArtFall {
+    const char* name;
+    TEinlesen erwartet;
+    // Makes the entry `ziel` in the folder; false if that was not possible.
+    bool (*anlegen)(const TOrdner& o, const std::string& ziel);
+};
+
+bool pipe(const TOrdner&, const std::string& ziel) {
+    return ::mkfifo(ziel.c_str(), 0600) == 0;
+}
+bool linkAufPipe(const TOrdner& o, const std::string& ziel) {
+    return ::mkfifo((o / "pipe").c_str(), 0600) == 0 &&
+           ::symlink((o / "pipe").c_str(), ziel.c_str()) == 0;
+}
+bool linkAufNullgeraet(const TOrdner&, const std::string& ziel) {
+    return ::symlink("/dev/zero", ziel.c_str()) == 0;
+}
+bool ordner(const TOrdner&, const std::string& ziel) {
+    return ::mkdir(ziel.c_str(), 0700) == 0;
+}
+bool linkInsLeere(const TOrdner& o, const std::string& ziel) {
+    return ::symlink((o / "fehlt").c_str(), ziel.c_str()) == 0;
+}
+bool linkAufDatei(const TOrdner& o, const std::string& ziel) {
+    std::ofstream(o / "echt.oxq", std::ios::binary) << "[n] 3 ";
+    return ::symlink((o / "echt.oxq").c_str(), ziel.c_str()) == 0;
+}
+// Sparse files: the reported size says nothing about what reading them costs, so the
+// limit is applied to the bytes read.
+bool genauGrenze(const TOrdner&, const std::string& ziel) {
+    std::ofstream(ziel, std::ios::binary).put('x');
+    return ::truncate(ziel.c_str(), static_cast<off_t>(TLoadSave::MAXDATEIGROESSE)) == 0;
+}
+bool ueberGrenze(const TOrdner&, const std::string& ziel) {
+    std::ofstream(ziel, std::ios::binary).put('x');
+    return ::truncate(ziel.c_str(), static_cast<off_t>(TLoadSave::MAXDATEIGROESSE + 1)) == 0;
+}
+
+class DateiArt : public ::testing::TestWithParam<TArtFall> {};
+
+} // namespace
+
+TEST_P(DateiArt, NurGewoehnlicheDateienWerdenGelesen) {
+    // Each case runs on a thread of its own, so that a read which blocks (a pipe opened
+    // without a writer) fails the test instead of hanging it.
+    const TArtFall f = GetParam();
+    TOrdner o;
+    ASSERT_FALSE(o.pfad.empty());
+    const std::string ziel = o / "x.oxq";
+    ASSERT_TRUE(f.anlegen(o, ziel)) << f.name;
+    auto lesen = std::async(std::launch::async, [ziel] {
+        std::string inhalt = "alt";
+        const TEinlesen e = TLoadSave::DateiEinlesen(ziel, inhalt);
+        return std::make_pair(e, inhalt.size());
+    });
+    if (lesen.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << f.name << ": Lesen blockiert";
+        // A writer that comes and goes releases a reader waiting in the open of a pipe.
+        const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    const auto [ergebnis, groesse] = lesen.get();
+    EXPECT_EQ(ergebnis, f.erwartet) << f.name;
+    if (ergebnis != TEinlesen::Ok) {
+        EXPECT_EQ(groesse, 0u) << f.name;
+    }
+
+    TLoadSave r;
+    EXPECT_EQ(r.OeffnenLesen(ziel), f.erwartet != TEinlesen::Ok);
+    EXPECT_EQ(r.Oeffnungsfehler(), f.erwartet);
+    if (f.erwartet != TEinlesen::Ok) {
+        const std::string meldung = TLoadSave::Meldung(f.erwartet, ziel);
+        EXPECT_NE(meldung.find(ziel), std::string::npos) << meldung;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DateiArt,
+    ::testing::Values(TArtFall{"Pipe", TEinlesen::KeineGewoehnlicheDatei, pipe},
+                      TArtFall{"LinkAufPipe", TEinlesen::KeineGewoehnlicheDatei, linkAufPipe},
+                      TArtFall{"LinkAufDevZero", TEinlesen::KeineGewoehnlicheDatei,
+                               linkAufNullgeraet},
+                      TArtFall{"Ordner", TEinlesen::KeineGewoehnlicheDatei, ordner},
+                      TArtFall{"LinkInsLeere", TEinlesen::NichtGefunden, linkInsLeere},
+                      TArtFall{"LinkAufDatei", TEinlesen::Ok, linkAufDatei},
+                      TArtFall{"GenauAnDerGrenze", TEinlesen::Ok, genauGrenze},
+                      TArtFall{"UeberDerGrenze", TEinlesen::ZuGross, ueberGrenze}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadSaveDatei, MeldungenSindVerschieden) {
+    const TEinlesen alle[] = {TEinlesen::NichtGefunden, TEinlesen::KeineGewoehnlicheDatei,
+                              TEinlesen::NichtLesbar, TEinlesen::ZuGross, TEinlesen::Lesefehler};
+    std::set<std::string> texte;
+    for (TEinlesen e : alle)
+        texte.insert(TLoadSave::Meldung(e, "a.oxq"));
+    EXPECT_EQ(texte.size(), std::size(alle));
+    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::Ok, "a.oxq"), "");
+    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::KeineGewoehnlicheDatei, "/dev/zero"),
+              "\"/dev/zero\" ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder "
+              "eine Pipe) und wird nicht geöffnet.");
+}
 
 TEST(LoadSaveDatei, SchreibenUndLesen) {
     const std::string pfad = ::testing::TempDir() + "loadsave_test.oxq";
