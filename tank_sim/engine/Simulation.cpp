@@ -159,6 +159,43 @@ bool TSimulation::GitterInOrdnung() const {
     return passtInDieFelder(xmax, ymax, Daempfungsrand);
 }
 
+bool TSimulation::ExaktZulaessig(std::size_t erreger, int xmax, int ymax, int daempfungsrand) {
+    if (!passtInDieFelder(xmax, ymax, daempfungsrand)) return false;
+    const long long punkte = static_cast<long long>(xmax + 2 * daempfungsrand + 1) *
+                             static_cast<long long>(ymax + 2 * daempfungsrand + 1);
+    // erreger * punkte <= MAXEXAKTWERTE, without a product that could overflow.
+    return erreger <= static_cast<std::size_t>(MAXEXAKTWERTE / punkte);
+}
+
+bool TSimulation::ExaktMoeglich() const {
+    return ExaktZulaessig(Erreger.size(), xmax, ymax, Daempfungsrand);
+}
+
+int TSimulation::Anzahl(TArt art) const {
+    const auto zaehle = [](const auto& liste) { return static_cast<int>(liste.size()); };
+    switch (art) {
+    case ArtPunktErreger:
+    case ArtParallelErreger:
+        return static_cast<int>(std::count_if(Erreger.begin(), Erreger.end(),
+                                              [art](const auto& e) { return e->Art == art; }));
+    case ArtBlendeGitter:
+        return zaehle(Blenden);
+    case ArtGeraderSchnitt:
+        return zaehle(Schnitte);
+    case ArtVerstaerkungszone:
+        return zaehle(Verstaerkungszonen);
+    case ArtBeobachtungspunkt:
+        return zaehle(Beobachtungspunkte);
+    }
+    return 0;
+}
+
+bool TSimulation::HinzufuegenErlaubt(TArt art) const {
+    if (Anzahl(art) >= MAXOBJEKTE) return false;
+    const bool erreger = art == ArtPunktErreger || art == ArtParallelErreger;
+    return !(erreger && exakt) || ExaktZulaessig(Erreger.size() + 1, xmax, ymax, Daempfungsrand);
+}
+
 namespace {
 // Index range lo..hi cut to the simulated range 0..grenze (and to the arrays).
 struct TBereich {
@@ -263,15 +300,18 @@ void TSimulation::MaxAmplitudeBestimmen() {
 
 // ---------------------------------------------------------------- time step
 
-void TSimulation::Schritt(bool regen) {
+bool TSimulation::Schritt(bool regen) {
     // The public lattice parameters are checked here so that no caller can make the step
-    // leave the arrays.
-    if (!GitterInOrdnung()) return;
-    if (exakt)
+    // leave the arrays, and the exact load so that no caller can make it take minutes.
+    if (!GitterInOrdnung()) return false;
+    if (exakt) {
+        if (!ExaktMoeglich()) return false;
         SchrittExakt();
-    else
+    } else {
         SchrittKleineSchritte();
+    }
     if (regen) Regen();
+    return true;
 }
 
 void TSimulation::SchrittKleineSchritte() {
@@ -547,17 +587,18 @@ void TSimulation::Speichern(TLoadSave& w) const {
 }
 
 namespace {
-int anzahlLesen(TLoadSave& r) {
+int anzahlLesen(TLoadSave& r, const char* art) {
     r.NameLesen(); // section name, not compared
     const int n = r.IntWertLesen("Anzahl", 0);
     if (n > TSimulation::MAXOBJEKTE)
-        throw ELadeFehler("Die Datei nennt " + std::to_string(n) +
-                          " Objekte einer Art; das ist keine gültige Szenario-Datei.");
+        throw ELadeFehler("Die Datei nennt " + std::to_string(n) + " " + art +
+                          "; erlaubt sind höchstens " + std::to_string(TSimulation::MAXOBJEKTE) +
+                          ".");
     return n;
 }
 template <typename T, typename Liste>
-void objekteLesen(TLoadSave& r, TSimulation* sim, Liste& liste) {
-    const int n = anzahlLesen(r);
+void objekteLesen(TLoadSave& r, TSimulation* sim, const char* art, Liste& liste) {
+    const int n = anzahlLesen(r, art);
     for (int k = 0; k < n; ++k) {
         auto o = std::make_unique<T>(sim);
         o->Laden(r);
@@ -584,16 +625,16 @@ TSimulationsDaten TSimulation::LadenVorbereiten(TLoadSave& r) {
 
     std::vector<std::unique_ptr<TPunktErreger>> punkte;
     std::vector<std::unique_ptr<TParallelErreger>> parallele;
-    objekteLesen<TPunktErreger>(r, this, punkte);
-    objekteLesen<TParallelErreger>(r, this, parallele);
+    objekteLesen<TPunktErreger>(r, this, "Punkterreger", punkte);
+    objekteLesen<TParallelErreger>(r, this, "Parallelerreger", parallele);
     for (auto& p : punkte)
         d.Erreger.push_back(std::move(p));
     for (auto& p : parallele)
         d.Erreger.push_back(std::move(p));
-    objekteLesen<TBlendeGitter>(r, this, d.Blenden);
-    objekteLesen<TGeraderSchnitt>(r, this, d.Schnitte);
-    objekteLesen<TVerstaerkungszone>(r, this, d.Verstaerkungszonen);
-    objekteLesen<TBeobachtungspunkt>(r, this, d.Beobachtungspunkte);
+    objekteLesen<TBlendeGitter>(r, this, "Blenden/Gitter", d.Blenden);
+    objekteLesen<TGeraderSchnitt>(r, this, "gerade Schnitte", d.Schnitte);
+    objekteLesen<TVerstaerkungszone>(r, this, "Verstärkungszonen", d.Verstaerkungszonen);
+    objekteLesen<TBeobachtungspunkt>(r, this, "Beobachtungspunkte", d.Beobachtungspunkte);
     return d;
 }
 

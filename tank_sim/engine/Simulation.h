@@ -17,6 +17,7 @@
 #include "engine/Zeichenflaeche.h"
 #include "engine/Zufall.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -108,9 +109,11 @@ public:
     void Zuruecksetzen();         // smooth water at time 0
     void BlendenEintragen();      // Ausbreitung from the barriers
     void VerstaerkungEintragen(); // Verstaerkung from zones and exciters
-    void Schritt(bool regen);     // one time step in the current mode
-    void Zeichnen();              // whole design view
-    void Neu();                   // empty scenario
+    // One time step in the current mode. false: nothing was computed, because the lattice
+    // does not fit the arrays or exact mode has more to compute than ExaktZulaessig allows.
+    bool Schritt(bool regen);
+    void Zeichnen(); // whole design view
+    void Neu();      // empty scenario
 
     int PixelX(int gx) const { return gx * Zellbreite + RandLinks; }
     int PixelY(int gy) const { return gy * Zellhoehe + RandOben; }
@@ -149,8 +152,25 @@ public:
     int M() const { return 2 * Daempfungsrand + ymax; }
     // Whether a lattice fits the arrays and the editor's smallest tank.
     static bool GitterZulaessig(int xmax, int ymax, int daempfungsrand);
-    // Largest number of objects of one kind accepted from a file.
-    static constexpr int MAXOBJEKTE = 10000;
+    // Largest number of objects of one kind (point exciters, parallel exciters, barriers,
+    // cuts, zones, observation points), in a file and in the editor. A lesson needs a
+    // handful; the bound keeps every step, redraw and 3D frame short (each observation point
+    // that follows the waves draws one path per point exciter in every frame).
+    static constexpr int MAXOBJEKTE = 100;
+    // Exact mode evaluates the wave of every exciter at every simulated point in each step
+    // (about 17 ns a point exciter and point on the reference machine). The product of
+    // exciters (enabled or not, since enabling one is a single click) and simulated points
+    // is bounded: 100 exciters on the largest lattice, more on smaller ones.
+    static constexpr long long MAXEXAKTWERTE = 100LL * GITTERMAX * GITTERMAX;
+    static bool ExaktZulaessig(std::size_t erreger, int xmax, int ymax, int daempfungsrand);
+    // Whether the current exciters and lattice may be computed in exact mode.
+    bool ExaktMoeglich() const;
+    // Objects of one kind in the lists.
+    int Anzahl(TArt art) const;
+    // Whether one more object of this kind may be placed: below MAXOBJEKTE, and for an
+    // exciter in exact mode within MAXEXAKTWERTE. Hinzufuegen itself never refuses (the
+    // editor holds raw pointers to the object it hands over); the editor asks this first.
+    bool HinzufuegenErlaubt(TArt art) const;
     // Object coordinates and sizes beyond this (in grid constants) make a file refused.
     static constexpr int KOORDINATENGRENZE = 1000;
 

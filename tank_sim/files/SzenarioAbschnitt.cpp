@@ -83,7 +83,8 @@ void TAnzeigeAbschnitt::Lesen(TLoadSave& r) {
     const int n = r.IntWertLesen("anzahlkamerapositionen", 0);
     if (n > MAXKAMERAPOSITIONEN)
         throw ELadeFehler("Die Datei nennt " + std::to_string(n) +
-                          " Kamerapositionen; das ist keine gültige Szenario-Datei.");
+                          " Kamerapositionen; erlaubt sind höchstens " +
+                          std::to_string(MAXKAMERAPOSITIONEN) + ".");
     for (int k = 0; k < n; ++k) {
         TKameraDaten kd;
         kd.name = r.TextWertLesen("name", "Position" + std::to_string(k + 1));

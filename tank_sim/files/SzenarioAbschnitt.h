@@ -44,6 +44,8 @@ public:
 
     virtual THauptformularDaten Aktuell() const;
     virtual void Setzen(const THauptformularDaten& d);
+    // What the last Lesen read (not yet applied).
+    const THauptformularDaten& Gelesen() const { return gelesen_; }
 
     THauptformularDaten daten; // state of the stand-in without simulation
 
@@ -84,8 +86,9 @@ public:
 
     TAnzeigeDaten daten;
 
-    // Upper bound on camera positions accepted from a file.
-    static constexpr int MAXKAMERAPOSITIONEN = 10000;
+    // Upper bound on camera positions accepted from a file. The list of the 3D window is
+    // picked from by hand; a hundred entries are more than a lesson stores.
+    static constexpr int MAXKAMERAPOSITIONEN = 100;
 
 private:
     TAnzeigeDaten gelesen_;

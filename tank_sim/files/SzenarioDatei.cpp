@@ -4,6 +4,7 @@
 #include "files/LoadSave.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 TSzenarioDatei::TSzenarioDatei(TSimulation& simulation)
@@ -11,7 +12,7 @@ TSzenarioDatei::TSzenarioDatei(TSimulation& simulation)
       hauptformular_(&standardHauptformular), anzeige_(&standardAnzeige), wellen_(&standardWellen) {
 }
 
-void TSzenarioDatei::setzeHauptformular(TSzenarioAbschnitt* a) {
+void TSzenarioDatei::setzeHauptformular(THauptformularAbschnitt* a) {
     hauptformular_ = a ? a : &standardHauptformular;
 }
 void TSzenarioDatei::setzeAnzeige(TSzenarioAbschnitt* a) {
@@ -50,6 +51,20 @@ std::string TSzenarioDatei::SpeichernInText() {
     return w.Geschrieben();
 }
 
+namespace {
+// A file that asks for exact calculation must be computable in it within the step budget;
+// the same file without exact calculation would load (small steps cost little per exciter).
+void ExaktPruefen(bool exakt, const TSimulationsDaten& d) {
+    if (!exakt || TSimulation::ExaktZulaessig(d.Erreger.size(), d.xmax, d.ymax, d.Daempfungsrand))
+        return;
+    const long long punkte = static_cast<long long>(d.xmax + 2 * d.Daempfungsrand + 1) *
+                             (d.ymax + 2 * d.Daempfungsrand + 1);
+    throw ELadeFehler("Die exakte Berechnung mit " + std::to_string(d.Erreger.size()) +
+                      " Erregern wäre auf diesem Gitter zu langsam; erlaubt sind hier höchstens " +
+                      std::to_string(TSimulation::MAXEXAKTWERTE / punkte) + " Erreger.");
+}
+} // namespace
+
 TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
     bool kennung = false;
     try {
@@ -64,6 +79,7 @@ TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
         r.ZahlLesen(); // format number, not used
         hauptformular_->Lesen(r);
         TSimulationsDaten daten = simulation_.LadenVorbereiten(r);
+        ExaktPruefen(hauptformular_->Gelesen().ExakteBerechnung, daten);
         anzeige_->Lesen(r);
         wellen_->Lesen(r);
         hauptformular_->Uebernehmen();
@@ -83,8 +99,7 @@ TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
 TDateiErgebnis TSzenarioDatei::Laden(const std::string& dateiname) {
     TLoadSave r;
     if (r.OeffnenLesen(dateiname))
-        return {TDateiStatus::NichtGeoeffnet,
-                "Die Datei \"" + dateiname + "\" kann nicht geöffnet werden."};
+        return {TDateiStatus::NichtGeoeffnet, TLoadSave::Meldung(r.Oeffnungsfehler(), dateiname)};
     TDateiErgebnis e = LadenAus(r);
     r.Schliessen();
     return e;

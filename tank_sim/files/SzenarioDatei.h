@@ -32,7 +32,7 @@ public:
     // The sections default to built-in stand-ins; a window hands in its own.
     explicit TSzenarioDatei(TSimulation& simulation);
 
-    void setzeHauptformular(TSzenarioAbschnitt* abschnitt); // null: stand-in
+    void setzeHauptformular(THauptformularAbschnitt* abschnitt); // null: stand-in
     void setzeAnzeige(TSzenarioAbschnitt* abschnitt);
     void setzeWellen(TSzenarioAbschnitt* abschnitt);
 
@@ -54,7 +54,7 @@ private:
     void SchreibenIn(TLoadSave& schreiber);
 
     TSimulation& simulation_;
-    TSzenarioAbschnitt* hauptformular_;
+    THauptformularAbschnitt* hauptformular_;
     TSzenarioAbschnitt* anzeige_;
     TSzenarioAbschnitt* wellen_;
 };

@@ -617,3 +617,82 @@ TEST(SimulationAnsicht, ZuKleineAnsicht) {
     ohne.HintergrundAuffrischen(0, 0, 5, 5);
     EXPECT_EQ(ohne.Zellbreite, 1);
 }
+
+// ---------------------------------------------------------------- limits
+
+TEST(SimulationGrenzen, ExaktZulaessig) {
+    struct TFall {
+        std::size_t erreger;
+        int xmax, ymax, rand;
+        bool erwartet;
+    };
+    // The bound is 100 exciters on 401 x 401 points, i.e. 16080100 exciter-points a step.
+    const TFall faelle[] = {
+        {100, 360, 360, 20, true},
+        {101, 360, 360, 20, false},
+        {100, 400, 400, 0, true},
+        {101, 400, 400, 0, false},
+        {1576, 80, 80, 10, true},
+        {1577, 80, 80, 10, false},
+        {0, 360, 360, 20, true},
+        {177, 260, 260, 20, true},
+        {178, 260, 260, 20, false},
+        {1, 500, 80, 10, false}, // lattice does not fit the arrays at all
+        {std::numeric_limits<std::size_t>::max(), 20, 20, 0, false},
+    };
+    for (const TFall& f : faelle)
+        EXPECT_EQ(TSimulation::ExaktZulaessig(f.erreger, f.xmax, f.ymax, f.rand), f.erwartet)
+            << f.erreger << " Erreger, " << f.xmax << "x" << f.ymax << " Rand " << f.rand;
+}
+
+TEST(SimulationGrenzen, ExakterSchrittUeberDerGrenzeRechnetNicht) {
+    // The editor could add more exciters than exact mode may compute (or enlarge the
+    // lattice under them); the step then does nothing instead of taking seconds.
+    TSimulation s;
+    s.xmax = s.ymax = 360;
+    s.Daempfungsrand = 20;
+    s.exakt = true;
+    s.Zuruecksetzen();
+    for (int k = 0; k < 100; ++k)
+        punkterreger(s, 2 * k + 40, 180, 0.3f);
+    EXPECT_TRUE(s.ExaktMoeglich());
+    EXPECT_TRUE(s.Schritt(false));
+    const float zeit = s.Zeit;
+    const float wert = s.Auslenkung[s.aktuell][100][200];
+    punkterreger(s, 10, 10, 0.3f)->enabled = false; // disabled ones count: one click enables
+    EXPECT_FALSE(s.ExaktMoeglich());
+    EXPECT_FALSE(s.Schritt(true));
+    EXPECT_EQ(s.Zeit, zeit);
+    EXPECT_EQ(s.Auslenkung[s.aktuell][100][200], wert);
+    s.exakt = false; // small steps cost little per exciter
+    EXPECT_TRUE(s.Schritt(false));
+    EXPECT_GT(s.Zeit, zeit);
+}
+
+TEST(SimulationGrenzen, HinzufuegenErlaubt) {
+    TSimulation s;
+    s.xmax = s.ymax = 360;
+    s.Daempfungsrand = 20;
+    s.Zuruecksetzen();
+    for (int k = 0; k < TSimulation::MAXOBJEKTE; ++k)
+        neu<TVerstaerkungszone>(s);
+    for (int k = 0; k < 60; ++k)
+        punkterreger(s, k, 10, 0.1f);
+    for (int k = 0; k < 40; ++k)
+        neu<TParallelErreger>(s);
+    EXPECT_EQ(s.Anzahl(ArtVerstaerkungszone), 100);
+    EXPECT_EQ(s.Anzahl(ArtPunktErreger), 60);
+    EXPECT_EQ(s.Anzahl(ArtParallelErreger), 40);
+    EXPECT_EQ(s.Anzahl(ArtBlendeGitter), 0);
+    EXPECT_FALSE(s.HinzufuegenErlaubt(ArtVerstaerkungszone)); // 100 of the kind
+    EXPECT_TRUE(s.HinzufuegenErlaubt(ArtBlendeGitter));
+    EXPECT_TRUE(s.HinzufuegenErlaubt(ArtPunktErreger));
+    EXPECT_TRUE(s.HinzufuegenErlaubt(ArtParallelErreger));
+    s.exakt = true; // 100 exciters on 401 x 401 points: exact mode is full
+    EXPECT_TRUE(s.ExaktMoeglich());
+    EXPECT_FALSE(s.HinzufuegenErlaubt(ArtPunktErreger));
+    EXPECT_FALSE(s.HinzufuegenErlaubt(ArtParallelErreger));
+    EXPECT_TRUE(s.HinzufuegenErlaubt(ArtBeobachtungspunkt));
+    s.xmax = s.ymax = 300; // smaller lattice: room for more
+    EXPECT_TRUE(s.HinzufuegenErlaubt(ArtPunktErreger));
+}

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -357,6 +360,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ZahlFehltAmEnde",
             "[art] 2 [Transversal] false [Einfallende und refl. Welle zeigen] true \r\n\r\n",
             "[art]", FEHLER},
+        // "nan" and "inf" are refused, not skipped to the next key's value
+        TFehlerFall{"AmplitudeNan", "[amplitude]  2.5", "[amplitude] nan [x]  2.5", FEHLER},
+        TFehlerFall{"FaktorInf", "[faktor]  2.5", "[faktor] inf [x]  2.5", FEHLER},
+        TFehlerFall{"LambdaNan", "[lambda] 12 ", "[lambda] NaN 12 ", FEHLER},
+        TFehlerFall{"ZuVieleKamerapositionen", "[anzahlkamerapositionen] 2 ",
+                    "[anzahlkamerapositionen] 101 ", FEHLER},
+        TFehlerFall{"ZuVieleSchnitte", "[GeraderSchnitt:][Anzahl] 1 ",
+                    "[GeraderSchnitt:][Anzahl] 101 ", FEHLER},
         TFehlerFall{"FremdeKennung", "[Ondrivalsen 1.0]", "[Ondrivalsen 2.0]",
                     TDateiStatus::KeinSzenario},
         TFehlerFall{"BinaerAmAnfang", "[Ondrivalsen 1.0]", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
@@ -398,6 +409,104 @@ TEST(SzenarioDatei, AbgeschnittenMittenImNamen) {
     EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
     EXPECT_NE(e.meldung.find("unvollständig"), std::string::npos);
     EXPECT_EQ(zustand(u.d), vorher);
+}
+
+TEST(SzenarioDatei, HoechstensHundertKamerapositionen) {
+    // A 1 KB file used to bring 10,000 camera positions (every one from defaults).
+    Umgebung u;
+    const std::string voll = datei("alle_objekte.oxq");
+    ASSERT_TRUE(u.d.LadenAusText(ersetze(voll, "[anzahlkamerapositionen] 2 ",
+                                         "[anzahlkamerapositionen] 100 "))
+                    .ok());
+    EXPECT_EQ(u.d.standardAnzeige.daten.Kamerapositionen.size(), 100u);
+    const TDateiErgebnis e = u.d.LadenAusText(
+        ersetze(voll, "[anzahlkamerapositionen] 2 ", "[anzahlkamerapositionen] 10000 "));
+    EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
+    EXPECT_NE(e.meldung.find("höchstens 100"), std::string::npos) << e.meldung;
+}
+
+namespace {
+// A scenario on the given lattice with `punkte` point exciters and `parallele` parallel
+// exciters, in exact mode or not, as file text.
+std::string erregerSzenario(int groesse, int rand, int punkte, int parallele, bool exakt) {
+    TSimulation s;
+    TSzenarioDatei d(s);
+    s.xmax = s.ymax = groesse;
+    s.Daempfungsrand = rand;
+    s.exakt = exakt;
+    s.Zuruecksetzen();
+    for (int k = 0; k < punkte; ++k) {
+        auto* p = neu<TPunktErreger>(s);
+        p->x1 = p->x2 = k % (groesse + 1);
+        p->y1 = p->y2 = groesse / 2;
+        p->lambda = 10;
+        p->Aktualisieren();
+    }
+    for (int k = 0; k < parallele; ++k) {
+        auto* p = neu<TParallelErreger>(s);
+        p->x1 = 0, p->x2 = groesse, p->y1 = p->y2 = k % (groesse + 1);
+        p->lambda = 8;
+        p->Aktualisieren();
+    }
+    return d.SpeichernInText();
+}
+} // namespace
+
+TEST(SzenarioDatei, ExakteBerechnungNurMitBegrenzterErregerzahl) {
+    struct TFall {
+        int groesse, rand, punkte, parallele;
+        bool exakt, geladen;
+    };
+    // Largest lattice: 401 x 401 points, at most 100 exciters in exact mode. 80 x 80 with a
+    // border of 10: 101 x 101 points, so at most 16080100 / 10201 = 1576 (more than the
+    // 2 x 100 that the lists hold); 260 x 260 with a border of 20: 301 x 301, at most 177.
+    const TFall faelle[] = {
+        {360, 20, 100, 0, true, true},    {360, 20, 60, 40, true, true},
+        {360, 20, 100, 1, true, false},   {360, 20, 61, 40, true, false},
+        {360, 20, 100, 100, false, true}, {80, 10, 100, 100, true, true},
+        {260, 20, 100, 77, true, true},   {260, 20, 100, 78, true, false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.groesse << "/" << f.rand << ": " << f.punkte << "+"
+                                          << f.parallele << (f.exakt ? " exakt" : ""));
+        Umgebung u;
+        const std::string vorher = zustand(u.d);
+        const TDateiErgebnis e =
+            u.d.LadenAusText(erregerSzenario(f.groesse, f.rand, f.punkte, f.parallele, f.exakt));
+        EXPECT_EQ(e.ok(), f.geladen) << e.meldung;
+        if (f.geladen) {
+            EXPECT_EQ(u.s.Erreger.size(), static_cast<std::size_t>(f.punkte + f.parallele));
+            EXPECT_EQ(u.s.exakt, f.exakt);
+            EXPECT_TRUE(u.s.Schritt(false));
+        } else {
+            EXPECT_NE(e.meldung.find("zu langsam"), std::string::npos) << e.meldung;
+            EXPECT_EQ(zustand(u.d), vorher);
+        }
+    }
+}
+
+TEST(SzenarioDatei, HoechstensHundertObjekteJeArt) {
+    Umgebung u;
+    EXPECT_TRUE(u.d.LadenAusText(erregerSzenario(100, 10, 100, 100, false)).ok());
+    const TDateiErgebnis e = u.d.LadenAusText(erregerSzenario(100, 10, 101, 0, false));
+    EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
+    EXPECT_NE(e.meldung.find("101 Punkterreger; erlaubt sind höchstens 100"), std::string::npos)
+        << e.meldung;
+    EXPECT_EQ(u.s.Erreger.size(), 200u);
+}
+
+TEST(SzenarioDatei, KeineGewoehnlicheDateiWirdNichtGeoeffnet) {
+    std::string ordner = ::testing::TempDir() + "szenario_XXXXXX";
+    ASSERT_NE(::mkdtemp(ordner.data()), nullptr);
+    const std::string link = ordner + "/null.oxq";
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    Umgebung u;
+    const std::string vorher = zustand(u.d);
+    const TDateiErgebnis e = u.d.Laden(link);
+    EXPECT_EQ(e.status, TDateiStatus::NichtGeoeffnet);
+    EXPECT_NE(e.meldung.find("keine gewöhnliche Datei"), std::string::npos) << e.meldung;
+    EXPECT_EQ(zustand(u.d), vorher);
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(SzenarioDatei, DateiFehltOderIstLeer) {
