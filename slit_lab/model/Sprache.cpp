@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <unordered_set>
 
 namespace {
 
@@ -267,10 +268,19 @@ Sprachordner(const std::vector<std::filesystem::path>& programmordner, const cha
         dazu(std::filesystem::path(dirs.substr(anfang, ende - anfang)));
         anfang = ende + 1;
     }
-    // A folder named twice is searched once, at its first place.
+    // A folder named twice is searched once, at its first place. The environment may name
+    // any number of folders, so the ones already taken are looked up in a hash set
+    // (hash_value agrees with == on paths) instead of the list.
+    struct TPfadHash {
+        std::size_t operator()(const std::filesystem::path& p) const noexcept {
+            return std::filesystem::hash_value(p);
+        }
+    };
+    std::unordered_set<std::filesystem::path, TPfadHash> gesehen;
+    gesehen.reserve(ordner.size());
     std::vector<std::filesystem::path> einmal;
-    for (const auto& o : ordner)
-        if (std::find(einmal.begin(), einmal.end(), o) == einmal.end()) einmal.push_back(o);
+    for (auto& o : ordner)
+        if (gesehen.insert(o).second) einmal.push_back(std::move(o));
     return einmal;
 }
 

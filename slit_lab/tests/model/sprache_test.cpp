@@ -388,6 +388,24 @@ TEST(Sprachsuche, ReihenfolgeProgrammordnerDannXdg) {
     }
 }
 
+TEST(Sprachsuche, VieleXdgEintraegeInErsterReihenfolgeEinmal) {
+    // The environment can name any number of folders; removing the repeats used to compare
+    // every folder with all before it. 20,000 folders in a shuffled order, each named twice
+    // (half of the repeats spelt differently), come back once each, in the order of their
+    // first naming.
+    const int anzahl = 20000;
+    std::vector<fs::path> erwartet = {"/p/a", "/p/a/slit_lab/languages"};
+    std::string dirs;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int k = 0; k < anzahl; ++k) {
+            const std::string ordner = "/x/" + std::to_string((k * 7919) % anzahl);
+            dirs += (runde == 1 && k % 2 == 0) ? ordner + "/./:" : ordner + ":";
+            if (runde == 0) erwartet.push_back(fs::path(ordner) / "slit_lab" / "languages");
+        }
+    dirs += "/p/a/../a"; // the same place as $XDG_DATA_HOME
+    EXPECT_EQ(Sprachordner({"/p/a"}, "/p/a", dirs.c_str(), nullptr), erwartet);
+}
+
 TEST_F(SpracheOrdner, SprachenInFesterReihenfolgeErsterBrauchbarerOrdnerGewinnt) {
     const fs::path a = Basis / "a", b = Basis / "b";
     Schreiben(a / "svenska.txt", "1 Svenska\n300 från a\n");
