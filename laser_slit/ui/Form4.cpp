@@ -23,7 +23,7 @@ QLabel* Schattentext(QWidget* eltern, const QString& text, int pixel, const QCol
 } // namespace
 
 TForm4::TForm4(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
-    setWindowTitle(QString());
+    setWindowTitle(QString::fromLatin1(Gestaltung::OhneTitel));
     setFixedSize(600, 464);
     setModal(true);
 

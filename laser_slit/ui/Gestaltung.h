@@ -7,6 +7,8 @@
 // sibling of Verdana, by its condensed width, so the texts fit the designed sizes.
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QFrame;
@@ -19,6 +21,10 @@ namespace Gestaltung {
 // which itself stays on top (a dialog hidden behind it would leave the user stuck).
 inline constexpr Qt::WindowFlags DialogFenster =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// Title of a window with no title text. Qt puts the application name into the title bar of a
+// window whose title is empty, so a single blank stands for none.
+inline constexpr const char* OhneTitel = " ";
 
 // Families that stand in for Verdana and Tahoma.
 inline constexpr const char* VerdanaErsatz = "DejaVu Sans";
@@ -43,7 +49,20 @@ QLabel* Text(QWidget* eltern, const QString& text, int x, int y);
 // New text for a label; the label takes the size of its new text.
 void SetzeText(QLabel* label, const QString& text);
 
-// Moves a top-level window so that it stands in the middle of the desktop it is on.
+// Client geometry for a window of client size `innen` whose frame (title bar and border, as
+// the window manager draws them) is `rahmen`, so that the whole framed window stands in the
+// middle of `frei`. A window larger than `frei` keeps its title bar in the top-left corner.
+QRect ZentrierteLage(const QRect& frei, const QSize& innen, const QMargins& rahmen);
+
+// The frame the window manager draws around `fenster`: its own while it is shown and framed,
+// otherwise the frame last seen on one of our windows (the window manager frames them all
+// alike), or none before any has been seen.
+QMargins Fensterrahmen(const QWidget* fenster);
+
+// Puts a top-level window in the middle of the desktop it is on, framed; called each time the
+// window is shown, so it opens at the same place every time. Should the window manager frame
+// the window differently from what Fensterrahmen expected (the first window of the program),
+// the window is centred again as soon as the frame is known.
 void ZentriereAufDesktop(QWidget* fenster);
 
 } // namespace Gestaltung

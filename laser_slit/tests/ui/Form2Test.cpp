@@ -4,6 +4,7 @@
 #include "ui/Form2.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
+#include "ui/Gestaltung.h"
 
 #include "drawing/Schirmansicht.h"
 
@@ -15,11 +16,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -209,6 +214,36 @@ TEST_F(Parameterdialog, AbbrechenLaesstAllesWieEsWar) {
     dialog->show();
     EXPECT_EQ(dialog->ScrollBar2->value(), 60);
     EXPECT_TRUE(dialog->RadioButton1->isChecked());
+}
+
+// Fault pinned: under a window manager with title bars the dialog opened a title bar's height
+// lower each time (it was placed by move() with its client size). It opens three times at the
+// same place, framed in the middle of the desktop, which the maximised main window fills, and
+// a move by the user is not kept.
+TEST_F(Parameterdialog, OeffnetJedesMalMittig) {
+    form->showMaximized();
+    std::vector<QRect> lagen;
+    for (int k = 0; k < 3; ++k) {
+        QTimer::singleShot(0, dialog, [&, k] {
+            lagen.push_back(dialog->geometry());
+            if (k == 0) dialog->move(5, 5); // dragged away by the user
+            dialog->reject();
+        });
+        form->ParameterButtonClick();
+    }
+    ASSERT_EQ(lagen.size(), 3u);
+    EXPECT_EQ(lagen[1], lagen[0]);
+    EXPECT_EQ(lagen[2], lagen[0]);
+    const QRect frei = dialog->screen()->availableGeometry();
+    EXPECT_EQ(lagen[0],
+              Gestaltung::ZentrierteLage(frei, QSize(783, 541), Gestaltung::Fensterrahmen(dialog)));
+    const QRect aussen = lagen[0].marginsAdded(Gestaltung::Fensterrahmen(dialog));
+    EXPECT_LE(std::abs(aussen.center().x() - frei.center().x()), 1);
+    EXPECT_LE(std::abs(aussen.center().y() - frei.center().y()), 1);
+    const QRect hauptfenster = form->frameGeometry();
+    EXPECT_LE(std::abs(aussen.center().x() - hauptfenster.center().x()), 1);
+    EXPECT_LE(std::abs(aussen.center().y() - hauptfenster.center().y()), 1);
+    form->hide();
 }
 
 TEST(Wellenlaenge, AuswahlUndFarbe) {

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -27,7 +29,7 @@ TEST(Startfenster, TexteMitSchattenUndVersion) {
     TForm4 form;
     form.show();
     EXPECT_EQ(form.size(), QSize(600, 464));
-    EXPECT_TRUE(form.windowTitle().isEmpty());
+    EXPECT_TRUE(form.windowTitle().trimmed().isEmpty());
     EXPECT_TRUE(OhneSystemknoepfeObenAuf(form));
     // Each text twice, the black copy 3 pixels right of and below the bright one.
     const std::pair<QLabel*, QLabel*> paare[] = {{form.Label1, form.Label2},
@@ -51,6 +53,29 @@ TEST(Startfenster, TexteMitSchattenUndVersion) {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// Fault pinned: the start window's title was empty, and Qt shows the application name in the
+// title bar of a window without a title. The title it hands to the window system is not empty
+// and has no visible character.
+TEST(Startfenster, TitelleisteOhneText) {
+    const QString programm = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
+    TForm4 form;
+    form.show();
+    ASSERT_NE(form.windowHandle(), nullptr);
+    for (const QString& titel : {form.windowTitle(), form.windowHandle()->title()}) {
+        EXPECT_FALSE(titel.isEmpty());
+        EXPECT_TRUE(titel.trimmed().isEmpty()) << titel.toStdString();
+        EXPECT_FALSE(titel.contains(QStringLiteral("Zavuveduvi")));
+    }
+    // Shown a second time the title is still blank.
+    form.hide();
+    form.show();
+    EXPECT_TRUE(form.windowHandle()->title().trimmed().isEmpty());
+    EXPECT_FALSE(form.windowHandle()->title().isEmpty());
+    form.hide();
+    QCoreApplication::setApplicationName(programm);
 }
 
 TEST(Infofenster, BeschreibungLesbarAberNichtAenderbar) {
