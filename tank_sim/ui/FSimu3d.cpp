@@ -4,9 +4,12 @@
 #include "scene/Farbskala.h"
 #include "scene/KameraFormeln.h"
 #include "ui/FInfo.h"
+#include "ui/Zahleneingabe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +17,8 @@
 #include <QOpenGLFunctions>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSurfaceFormat>
@@ -45,11 +50,17 @@ TSzenenViewer::TSzenenViewer(TFSimu3d& fenster, TSzene& szene, QWidget* parent)
 }
 
 TSzenenViewer::~TSzenenViewer() {
+    // QOpenGLWidget's own destructor destroys the context after ours has run; its
+    // aboutToBeDestroyed would then call Aufraeumen on what is no longer a TSzenenViewer.
+    // So cut that connection first and free the GL objects here, with the context current.
+    if (QOpenGLContext* k = context())
+        disconnect(k, &QOpenGLContext::aboutToBeDestroyed, this, &TSzenenViewer::Aufraeumen);
     Aufraeumen();
 }
 
 void TSzenenViewer::Aufraeumen() {
-    if (!Renderer.Bereit() || !context()) return;
+    // Also after a failed initialisation: the renderer may hold shader programs already.
+    if (!context()) return;
     makeCurrent();
     Renderer.Freigeben();
     doneCurrent();
@@ -120,8 +131,37 @@ const QString TFSimu3d::Tipptext =
                    "probieren Sie das Mausrad aus!");
 
 namespace {
+// Narrowest the control column gets; it grows when its captions need more.
 constexpr int Spaltenbreite = 134;
 constexpr int Rand = 6;
+// Smallest part of the window the viewer keeps when the window is made small.
+constexpr int ViewerMindestbreite = 320;
+constexpr int Mindesthoehe = 400;
+
+// The list of camera positions: choosing an entry with the keyboard restores it as a click
+// does. Only key presses count, so that selecting from the program (after a deletion) or
+// the list taking the focus never moves the camera.
+class TKamPosListe : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void(int)> ZeileGewaehlt;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int vorher = currentRow();
+        QListWidget::keyPressEvent(e);
+        if (currentRow() != vorher && currentRow() >= 0 && ZeileGewaehlt)
+            ZeileGewaehlt(currentRow());
+    }
+};
+
+QHBoxLayout* Zeile(std::initializer_list<QWidget*> widgets) {
+    auto* z = new QHBoxLayout;
+    z->setSpacing(4);
+    for (QWidget* w : widgets)
+        z->addWidget(w);
+    return z;
+}
 } // namespace
 
 TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
@@ -130,22 +170,38 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     resize(1000, 700);
     Anzeigeabschnitt = std::make_unique<TAnzeige>(*this);
 
-    BEntwurfsfenster = new QPushButton(QStringLiteral("Zum Entwurfsfenster"), this);
-    BBStart = new QPushButton(QStringLiteral("Start"), this);
-    BBStop = new QPushButton(QStringLiteral("Stop"), this);
-    BReset = new QPushButton(QStringLiteral("Reset"), this);
-    CBKamerafahrt = new QCheckBox(QStringLiteral("Kamerafahrt"), this);
-    CBBox = new QCheckBox(QStringLiteral("Box"), this);
-    CBBox->setChecked(true);
-    CBZeitraffer = new QCheckBox(QStringLiteral("Zeitraffer"), this);
-    CBRegen = new QCheckBox(QStringLiteral("Regen"), this);
-    Label1 = new QLabel(QStringLiteral("0.00 s"), this);
-    Label2 = new QLabel(QStringLiteral("Kamerapositionen:"), this);
-    LBKamPos = new QListWidget(this);
-    BKamPosNeu = new QPushButton(QStringLiteral("Neu..."), this);
-    BKamposLoeschen = new QPushButton(QStringLiteral("Löschen"), this);
+    // The controls stand in one column left of the viewer; where the window is too low for
+    // all of them (a projector at 800 × 600) the column scrolls.
+    SteuerungsBereich = new QScrollArea(this);
+    SteuerungsBereich->setFrameShape(QFrame::NoFrame);
+    SteuerungsBereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SteuerungsBereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SteuerungsBereich->setWidgetResizable(true);
+    Steuerung = new QWidget;
+    QWidget* const s = Steuerung;
 
-    GBFarbe = new QGroupBox(QStringLiteral("Farbe:"), this);
+    BEntwurfsfenster = new QPushButton(QStringLiteral("Zum Entwurfsfenster"), s);
+    BBStart = new QPushButton(QStringLiteral("Start"), s);
+    BBStop = new QPushButton(QStringLiteral("Stop"), s);
+    // Hidden before the column is laid out, so no size the layouts keep counts it beside Start.
+    BBStop->hide();
+    BReset = new QPushButton(QStringLiteral("Reset"), s);
+    CBKamerafahrt = new QCheckBox(QStringLiteral("Kamerafahrt"), s);
+    CBBox = new QCheckBox(QStringLiteral("Box"), s);
+    CBBox->setChecked(true);
+    CBZeitraffer = new QCheckBox(QStringLiteral("Zeitraffer"), s);
+    CBRegen = new QCheckBox(QStringLiteral("Regen"), s);
+    Label1 = new QLabel(s);
+    Label2 = new QLabel(QStringLiteral("Kamerapositionen:"), s);
+    auto* liste = new TKamPosListe(s);
+    liste->ZeileGewaehlt = [this](int zeile) { LBKamPosClick(zeile); };
+    LBKamPos = liste;
+    LBKamPos->setFixedHeight(110);
+    BKamPosNeu = new QPushButton(QStringLiteral("Neu..."), s);
+    BKamposLoeschen = new QPushButton(QStringLiteral("Löschen"), s);
+    BStartansicht = new QPushButton(QStringLiteral("Startansicht"), s);
+
+    GBFarbe = new QGroupBox(QStringLiteral("Farbe:"), s);
     RBBlau = new QRadioButton(QStringLiteral("blau"), GBFarbe);
     RBAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBFarbe);
     RBAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBFarbe);
@@ -156,7 +212,7 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     for (QRadioButton* rb : {RBBlau, RBAuslenkung, RBAmplitude})
         lf->addWidget(rb);
 
-    GBZ = new QGroupBox(QStringLiteral("z - Koordinate"), this);
+    GBZ = new QGroupBox(QStringLiteral("z - Koordinate"), s);
     RBZNull = new QRadioButton(QStringLiteral("0"), GBZ);
     RBZAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBZ);
     RBZAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBZ);
@@ -167,15 +223,44 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     for (QRadioButton* rb : {RBZNull, RBZAuslenkung, RBZAmplitude})
         lz->addWidget(rb);
 
-    PBFarbskala = new QLabel(this);
-    TBFarbskala = new QSlider(Qt::Horizontal, this);
+    PBFarbskala = new QLabel(s);
+    PBFarbskala->setFixedSize(120, 18);
+    TBFarbskala = new QSlider(Qt::Horizontal, s);
     TBFarbskala->setRange(0, 100);
     TBFarbskala->setValue(100);
-    BHilfe = new QPushButton(QStringLiteral("Hilfe, Tipps ..."), this);
+    BHilfe = new QPushButton(QStringLiteral("Hilfe, Tipps ..."), s);
+
+    // Start and Stop share their place: one of them is hidden at any time.
+    auto* spalte = new QVBoxLayout(s);
+    spalte->setContentsMargins(0, Rand, 0, Rand);
+    spalte->setSpacing(2);
+    spalte->addWidget(BEntwurfsfenster);
+    spalte->addSpacing(4);
+    spalte->addLayout(Zeile({BBStart, BBStop, BReset}));
+    spalte->addSpacing(4);
+    for (QWidget* w : {static_cast<QWidget*>(CBKamerafahrt), static_cast<QWidget*>(CBBox),
+                       static_cast<QWidget*>(CBZeitraffer), static_cast<QWidget*>(CBRegen)})
+        spalte->addWidget(w);
+    spalte->addSpacing(4);
+    spalte->addWidget(Label1);
+    spalte->addSpacing(4);
+    spalte->addWidget(Label2);
+    spalte->addWidget(LBKamPos);
+    spalte->addLayout(Zeile({BKamPosNeu, BKamposLoeschen}));
+    spalte->addWidget(BStartansicht);
+    spalte->addSpacing(6);
+    spalte->addWidget(GBFarbe);
+    spalte->addWidget(GBZ);
+    spalte->addSpacing(6);
+    spalte->addWidget(PBFarbskala);
+    spalte->addWidget(TBFarbskala);
+    spalte->addSpacing(6);
+    spalte->addWidget(BHilfe);
+    spalte->addStretch(1);
+    SteuerungsBereich->setWidget(Steuerung);
 
     GLSceneViewer1 = new TSzenenViewer(*this, Szene, this);
-
-    BBStop->hide();
+    ZeitAnzeigen();
 
     connect(BEntwurfsfenster, &QPushButton::clicked, this, &TFSimu3d::BEntwurfsfensterClick);
     connect(BBStart, &QPushButton::clicked, this, &TFSimu3d::BBStartClick);
@@ -186,6 +271,7 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     connect(CBBox, &QCheckBox::toggled, this, &TFSimu3d::CBBoxClick);
     connect(BKamPosNeu, &QPushButton::clicked, this, &TFSimu3d::BKamPosNeuClick);
     connect(BKamposLoeschen, &QPushButton::clicked, this, &TFSimu3d::BKamposLoeschenClick);
+    connect(BStartansicht, &QPushButton::clicked, this, &TFSimu3d::BStartansichtClick);
     connect(LBKamPos, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { LBKamPosClick(LBKamPos->row(item)); });
     // As with every radio group of the program, a change from the program runs the handler too.
@@ -207,37 +293,37 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     Abbildung.Abtastung = TAbtastung();
     HoehenfeldInitialisieren();
     FarbskalaZeichnen();
+    setMinimumSize(Rand + Spaltenbereichbreite(true) + 3 + ViewerMindestbreite + 6, Mindesthoehe);
     Anordnen();
 }
 
 TFSimu3d::~TFSimu3d() {
     Kadenzer.stop();
     KadenzerAn = false;
+    // The viewer draws and frees its GL objects with the scene, which is a member of this
+    // window and would be gone before QWidget's destructor deletes the children.
+    delete GLSceneViewer1;
+    GLSceneViewer1 = nullptr;
+}
+
+int TFSimu3d::Spaltenbereichbreite(bool mitRollbalken) const {
+    // A pending layout request first refreshes the sizes the rows keep (Start/Stop).
+    Steuerung->layout()->activate();
+    const int spalte = std::max(Spaltenbreite, Steuerung->layout()->minimumSize().width());
+    const int balken = mitRollbalken ? SteuerungsBereich->verticalScrollBar()->sizeHint().width() : 0;
+    return spalte + balken;
 }
 
 void TFSimu3d::Anordnen() {
-    const int x = Rand, w = Spaltenbreite, halb = (Spaltenbreite - 4) / 2;
-    BEntwurfsfenster->setGeometry(x, 6, w, 28);
-    BBStart->setGeometry(x, 40, halb, 28);
-    BBStop->setGeometry(x, 40, halb, 28);
-    BReset->setGeometry(x + halb + 4, 40, halb, 28);
-    CBKamerafahrt->setGeometry(x, 74, w, 20);
-    CBBox->setGeometry(x, 94, w, 20);
-    CBZeitraffer->setGeometry(x, 114, w, 20);
-    CBRegen->setGeometry(x, 134, w, 20);
-    Label1->setGeometry(x, 158, w, 20);
-    Label2->setGeometry(x, 182, w, 18);
-    LBKamPos->setGeometry(x, 200, w, 110);
-    BKamPosNeu->setGeometry(x, 314, halb, 26);
-    BKamposLoeschen->setGeometry(x + halb + 4, 314, halb, 26);
-    GBFarbe->setGeometry(x, 346, w, 84);
-    GBZ->setGeometry(x, 436, w, 84);
-    PBFarbskala->setGeometry(x, 528, 120, 18);
-    TBFarbskala->setGeometry(x, 550, w, 22);
-    BHilfe->setGeometry(x, 580, w, 28);
-    // The viewer starts 3 pixels right of the track bar and 3 below the top and fills the
-    // rest less 6 pixels on the right and at the bottom.
-    const int vx = TBFarbskala->geometry().right() + 1 + 3;
+    // The scroll bar takes its room only when the column does not fit in height.
+    const int hoehe = height();
+    int breite = Spaltenbereichbreite(false);
+    const bool rollen = Steuerung->layout()->minimumSize().height() > hoehe;
+    if (rollen) breite = Spaltenbereichbreite(true);
+    SteuerungsBereich->setGeometry(Rand, 0, breite, hoehe);
+    // The viewer starts 3 pixels right of the control column and 3 below the top and fills
+    // the rest less 6 pixels on the right and at the bottom.
+    const int vx = Rand + breite + 3;
     GLSceneViewer1->setGeometry(vx, 3, std::max(width() - vx - 6, 1),
                                 std::max(height() - 3 - 6, 1));
 }
@@ -313,6 +399,8 @@ void TFSimu3d::NeuesSzenario() {
         TBFarbskala->setValue(100);
     }
     CBBox->setChecked(true);
+    // A new scenario is seen from the start camera, not from wherever the last one was left.
+    BStartansichtClick();
     FlaecheAuffrischen();
     FarbskalaZeichnen();
     GLSceneViewer1->update();
@@ -433,13 +521,15 @@ void TFSimu3d::Bildereignis() {
     }
     ZeitAnzeigen();
     if (n % 30 == 0)
-        setWindowTitle(Tipptext +
-                       QString::asprintf(" %.2f FPS", GLSceneViewer1->BilderProSekunde()));
+        setWindowTitle(Tipptext + QLatin1Char(' ') +
+                       TZahleneingabe::ReellText(GLSceneViewer1->BilderProSekunde()) +
+                       QStringLiteral(" FPS"));
     GLSceneViewer1->update();
 }
 
 void TFSimu3d::ZeitAnzeigen() {
-    Label1->setText(QString::asprintf("%.2f s", double(Simulation->Zeit)));
+    // Two decimals with the decimal comma, as every number of the program is shown.
+    Label1->setText(TZahleneingabe::ReellText(double(Simulation->Zeit)) + QStringLiteral(" s"));
 }
 
 void TFSimu3d::FlaecheAuffrischen() {
@@ -595,6 +685,15 @@ void TFSimu3d::LBKamPosClick(int zeile) {
     Szene.Kamera.Richtung = k.cd;
     Szene.Kamera.Oben = k.cu;
     Szene.Licht.Position = k.l;
+    GLSceneViewer1->update();
+}
+
+void TFSimu3d::BStartansichtClick() {
+    // The camera and light of a new window; during a camera ride the ride keeps the camera
+    // free of its target.
+    Szene.Kamera = TKamera();
+    Szene.Kamera.ZielGesetzt = !CBKamerafahrt->isChecked();
+    Szene.Licht.Position = TParallelLicht().Position;
     GLSceneViewer1->update();
 }
 

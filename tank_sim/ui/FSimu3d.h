@@ -23,6 +23,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
 class TFInfo;
 class TFSimu3d;
@@ -72,8 +73,9 @@ struct TKameraPosition {
 
 // "Simulation (3D)": runs the design window's simulation and shows the water surface as a lit,
 // coloured height field with barrier blocks, profile lines, observation-point markers and wave
-// paths; start/stop/reset, time-lapse, rain, camera ride, mouse camera, saved camera positions,
-// colour and height modes with a legend, and the surrounding box.
+// paths; start/stop/reset, time-lapse, rain, camera ride, mouse camera, saved camera positions
+// and the start view, colour and height modes with a legend, and the surrounding box.
+// The controls stand in a column left of the viewer that scrolls when the window is too low.
 //
 // The frame event (`Bildereignis`) runs while the cadencer is on: after each shown frame
 // (QOpenGLWidget::frameSwapped) the next one is scheduled at once; a watchdog keeps it going
@@ -127,6 +129,9 @@ public:
     int gewaehlteKameraposition() const;
     QImage farbskala() const;
     TSzenenViewer* viewer() const { return GLSceneViewer1; }
+    // The scrolling area that holds the control column, and the column itself.
+    QScrollArea* steuerungsbereich() const { return SteuerungsBereich; }
+    QWidget* steuerung() const { return Steuerung; }
 
     static const QString Tipptext;
 
@@ -144,6 +149,8 @@ public:
     QListWidget* LBKamPos = nullptr;
     QPushButton* BKamPosNeu = nullptr;
     QPushButton* BKamposLoeschen = nullptr;
+    // Back to the camera and light of a new window.
+    QPushButton* BStartansicht = nullptr;
     QGroupBox* GBFarbe = nullptr;
     QRadioButton* RBBlau = nullptr;
     QRadioButton* RBAuslenkung = nullptr;
@@ -166,6 +173,7 @@ public slots:
     void CBBoxClick();
     void BKamPosNeuClick();
     void BKamposLoeschenClick();
+    void BStartansichtClick();
     void LBKamPosClick(int zeile);
     void RBFarbeClick();
     void RBZClick();
@@ -179,6 +187,8 @@ private:
     class TAnzeige;
 
     void Anordnen();
+    // Width of the control column's area, with or without room for its scroll bar.
+    int Spaltenbereichbreite(bool mitRollbalken) const;
     void Takt();
     void BildGezeigt();
     void KadenzerSetzen(bool an);
@@ -203,6 +213,7 @@ private:
     TSzenenAbbildung Abbildung;
     THoehenfeldAnzeige Anzeige;
     TSzenenViewer* GLSceneViewer1 = nullptr;
+    QScrollArea* SteuerungsBereich = nullptr;
     QWidget* Steuerung = nullptr;
     std::unique_ptr<TAnzeige> Anzeigeabschnitt;
 

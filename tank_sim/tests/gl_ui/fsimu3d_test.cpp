@@ -5,6 +5,7 @@
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
 #include "files/LoadSave.h"
+#include "tests/Beschriftungspruefung.h"
 #include "ui/FSimu3d.h"
 
 #include <QApplication>
@@ -12,15 +13,21 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -126,7 +133,7 @@ TEST_F(Simu3d, StartStopAnhaltenFortsetzen) {
     EXPECT_TRUE(w->Laeuft());
     Schritte(3);
     EXPECT_NEAR(sim->Zeit, t + 0.3f, 1e-5f);
-    EXPECT_EQ(w->Label1->text(), QString::asprintf("%.2f s", double(sim->Zeit)));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("0,30 s"));
     w->BBStop->click();
     EXPECT_FALSE(w->kadenzerAn());
     EXPECT_TRUE(w->gestoppt());
@@ -140,7 +147,7 @@ TEST_F(Simu3d, ResetStelltZurueckUndLaeuftWeiter) {
     w->BReset->click();
     EXPECT_EQ(sim->Zeit, 0.0f);
     EXPECT_TRUE(w->Laeuft());
-    EXPECT_EQ(w->Label1->text(), QStringLiteral("0.00 s"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("0,00 s"));
     // Not running before: not running after.
     w->BBStopClick();
     w->BReset->click();
@@ -467,6 +474,211 @@ TEST_F(Simu3d, SzenariodateiBehaeltKamerapositionenUndAnzeige) {
     // are there.
     EXPECT_EQ(w2.szene().Hoehenfeld.GitterI(0), 20);
     EXPECT_EQ(w2.szene().Bloecke.AlleQuader().size(), sim->Blenden[0]->Hindernisse.size());
+}
+
+} // namespace
+
+// --- closing, layout, numbers, camera choice -----------------------------------------------------
+
+namespace {
+
+// Regression: the context's aboutToBeDestroyed, sent from QOpenGLWidget's destructor, reached
+// the viewer's clean-up after the viewer's own destructor had run (an invalid downcast that
+// sanitizer builds reported on every close after a frame was drawn).
+TEST_F(Simu3d, SchliessenNachDemZeichnenRuftDenViewerNichtMehr) {
+    Doppelspalt(*sim);
+    w->HoehenfeldInitialisieren();
+    Bild("vor_dem_schliessen");
+    QOpenGLContext* kontext = w->viewer()->context();
+    ASSERT_NE(kontext, nullptr);
+    const QObject* viewer = w->viewer();
+    bool gemeldet = false, nochVerbunden = true;
+    QObject::connect(kontext, &QOpenGLContext::aboutToBeDestroyed, [&] {
+        gemeldet = true;
+        // Compares the receiver's address only; the viewer is not touched.
+        nochVerbunden =
+            QObject::disconnect(kontext, SIGNAL(aboutToBeDestroyed()), viewer, nullptr);
+    });
+    w.reset();
+    EXPECT_TRUE(gemeldet);
+    EXPECT_FALSE(nochVerbunden);
+}
+
+// The controls of the column, each of which the user must be able to reach.
+std::vector<QWidget*> Spaltensteuerelemente(const TFSimu3d& f) {
+    return {f.BEntwurfsfenster, f.BBStart,       f.BReset,        f.CBKamerafahrt,
+            f.CBBox,            f.CBZeitraffer,  f.CBRegen,       f.Label1,
+            f.Label2,           f.LBKamPos,      f.BKamPosNeu,    f.BKamposLoeschen,
+            f.BStartansicht,    f.GBFarbe,       f.RBBlau,        f.RBAuslenkung,
+            f.RBAmplitude,      f.GBZ,           f.RBZNull,       f.RBZAuslenkung,
+            f.RBZAmplitude,     f.PBFarbskala,   f.TBFarbskala,   f.BHilfe};
+}
+
+// Whether `c` lies wholly inside the visible part of the column and inside the window.
+bool GanzSichtbar(const TFSimu3d& f, QWidget* c) {
+    QWidget* sicht = f.steuerungsbereich()->viewport();
+    const QRect inSicht(c->mapTo(sicht, QPoint(0, 0)), c->size());
+    const QRect imFenster(c->mapTo(&f, QPoint(0, 0)), c->size());
+    return sicht->rect().contains(inSicht) && f.rect().contains(imFenster);
+}
+
+TEST_F(Simu3d, PasstGanzAufBeamerUndGrossenBildschirm) {
+    // The projector's 1024 × 768 and a large screen.
+    for (const QSize groesse : {QSize(1024, 768), QSize(1600, 1000)}) {
+        w->resize(groesse);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_EQ(w->size(), groesse);
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(w.get()), QStringList()) << groesse.width();
+        // Everything shows without scrolling, and the viewer takes the rest.
+        EXPECT_EQ(w->steuerungsbereich()->verticalScrollBar()->maximum(), 0);
+        for (QWidget* c : Spaltensteuerelemente(*w))
+            EXPECT_TRUE(GanzSichtbar(*w, c)) << c->metaObject()->className();
+        const QRect v = w->viewer()->geometry();
+        EXPECT_EQ(v.left(), w->steuerungsbereich()->geometry().right() + 1 + 3);
+        EXPECT_EQ(v.top(), 3);
+        EXPECT_EQ(v.right(), groesse.width() - 6 - 1);
+        EXPECT_EQ(v.bottom(), groesse.height() - 6 - 1);
+        EXPECT_GT(v.width(), groesse.width() - 200);
+        Bild(QStringLiteral("fenster_%1x%2")
+                 .arg(groesse.width())
+                 .arg(groesse.height())
+                 .toUtf8()
+                 .constData());
+    }
+}
+
+TEST_F(Simu3d, BeiKleinemFensterRolltDieSpalte) {
+    // A sensible smallest size: less than the smallest projector, more than a stamp.
+    const QSize minimum = w->minimumSize();
+    EXPECT_LE(minimum.width(), 800);
+    EXPECT_LE(minimum.height(), 600);
+    EXPECT_GE(minimum.width(), 400);
+    EXPECT_GE(minimum.height(), 300);
+    for (const QSize groesse : {QSize(800, 600), minimum}) {
+        w->resize(groesse);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_EQ(w->size(), groesse);
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(w.get()), QStringList()) << groesse.height();
+        EXPECT_GE(w->viewer()->width(), 300);
+        for (QWidget* c : Spaltensteuerelemente(*w)) {
+            w->steuerungsbereich()->ensureWidgetVisible(c, 0, 0);
+            EXPECT_TRUE(GanzSichtbar(*w, c))
+                << c->metaObject()->className() << " at height " << groesse.height();
+        }
+        // The scroll bar, where needed, does not cover the column.
+        if (w->steuerungsbereich()->verticalScrollBar()->isVisible()) {
+            EXPECT_GE(w->steuerungsbereich()->viewport()->width(), w->steuerung()->width());
+        }
+        Bild(QStringLiteral("fenster_%1x%2")
+                 .arg(groesse.width())
+                 .arg(groesse.height())
+                 .toUtf8()
+                 .constData());
+    }
+    // Smaller than the minimum is not possible.
+    w->resize(200, 150);
+    EXPECT_EQ(w->size(), minimum);
+}
+
+TEST_F(Simu3d, ZeitUndBilderProSekundeMitDezimalkomma) {
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("0,00 s"));
+    const struct {
+        float zeit;
+        const char* text;
+    } faelle[] = {{0.0f, "0,00 s"}, {0.1f, "0,10 s"}, {12.5f, "12,50 s"}, {1234.567f, "1234,57 s"}};
+    for (const auto& f : faelle) {
+        sim->Zeit = f.zeit;
+        w->Bildereignis(); // stopped: no step, the label shows Zeit
+        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(f.text)) << f.zeit;
+    }
+    sim->Zeit = 0.0f;
+    w->Bildereignis(); // n = 0: the caption shows the frame rate
+    const QString titel = w->windowTitle();
+    ASSERT_TRUE(titel.startsWith(TFSimu3d::Tipptext));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d+,\\d\\d FPS$"))
+                    .match(titel.mid(TFSimu3d::Tipptext.size()))
+                    .hasMatch())
+        << titel.toStdString();
+}
+
+TEST_F(Simu3d, KamerapositionMitDenPfeiltastenWaehlen) {
+    TKamera& k = w->szene().Kamera;
+    TParallelLicht& l = w->szene().Licht;
+    const QVector3D orte[] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    for (const QVector3D& o : orte) {
+        k.Position = o;
+        l.Position = o * 2;
+        w->BKamPosNeu->click();
+    }
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->LBKamPos->setFocus();
+    // Selecting from the program moves nothing; only the user's choice restores.
+    w->LBKamPos->setCurrentRow(0);
+    k.Position = QVector3D(0, -9, 1);
+    EXPECT_EQ(k.Position, QVector3D(0, -9, 1));
+    const struct {
+        Qt::Key taste;
+        int zeile;
+    } faelle[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0},
+                  {Qt::Key_End, 2}};
+    for (const auto& f : faelle) {
+        k.Position = QVector3D(0, -9, 1);
+        QTest::keyClick(w->LBKamPos, f.taste);
+        ASSERT_EQ(w->gewaehlteKameraposition(), f.zeile);
+        EXPECT_EQ(k.Position, orte[f.zeile]) << "row " << f.zeile;
+        EXPECT_EQ(l.Position, orte[f.zeile] * 2) << "row " << f.zeile;
+    }
+    // A key that keeps the selection (End on the last row) leaves the camera alone.
+    k.Position = QVector3D(0, -9, 1);
+    QTest::keyClick(w->LBKamPos, Qt::Key_End);
+    EXPECT_EQ(k.Position, QVector3D(0, -9, 1));
+}
+
+// Moves the camera and the light well away from the start view.
+void KameraVerstellen(TFSimu3d& f) {
+    f.MausradGedreht(-1200, true);
+    f.ViewerMausGedrueckt(Qt::LeftButton, 100, 100);
+    f.ViewerMausBewegt(Qt::LeftButton, 160, 70);
+    f.szene().Kamera.Oben = QVector3D(1, 0, 0);
+    f.szene().Kamera.ZielGesetzt = false;
+    f.szene().Licht.Position = QVector3D(-3, 1, 7);
+}
+
+TEST_F(Simu3d, StartansichtUndNachNeu) {
+    const TKamera start;
+    const struct {
+        const char* weg;
+        std::function<void(TFSimu3d&)> zurueck;
+    } wege[] = {
+        {"Startansicht", [](TFSimu3d& f) { f.BStartansicht->click(); }},
+        {"Neu",
+         [this](TFSimu3d& f) {
+             sim->Neu();
+             f.NeuesSzenario();
+         }},
+    };
+    for (const auto& weg : wege) {
+        KameraVerstellen(*w);
+        ASSERT_GT((w->szene().Kamera.Position - start.Position).length(), 0.5f);
+        weg.zurueck(*w);
+        const TKamera& k = w->szene().Kamera;
+        EXPECT_EQ(k.Position, start.Position) << weg.weg;
+        EXPECT_EQ(k.Oben, start.Oben) << weg.weg;
+        EXPECT_EQ(k.Richtung, start.Richtung) << weg.weg;
+        EXPECT_TRUE(k.ZielGesetzt) << weg.weg;
+        EXPECT_EQ(k.Ziel, start.Ziel) << weg.weg;
+        EXPECT_EQ(w->szene().Licht.Position, QVector3D(0, 4, 1)) << weg.weg;
+    }
+    // During a camera ride the start view is where the ride goes on from; the camera stays
+    // free of its target.
+    w->CBKamerafahrt->setChecked(true);
+    KameraVerstellen(*w);
+    w->BStartansicht->click();
+    EXPECT_EQ(w->szene().Kamera.Position, start.Position);
+    EXPECT_FALSE(w->szene().Kamera.ZielGesetzt);
 }
 
 } // namespace
