@@ -158,7 +158,7 @@ public:
     // that follows the waves draws one path per point exciter in every frame).
     static constexpr int MAXOBJEKTE = 100;
     // Exact mode evaluates the wave of every exciter at every simulated point in each step
-    // (about 17 ns a point exciter and point on the reference machine). The product of
+    // (about 20 ns a point exciter and point on the reference machine). The product of
     // exciters (enabled or not, since enabling one is a single click) and simulated points
     // is bounded: 100 exciters on the largest lattice, more on smaller ones.
     static constexpr long long MAXEXAKTWERTE = 100LL * GITTERMAX * GITTERMAX;

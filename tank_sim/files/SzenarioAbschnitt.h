@@ -39,7 +39,8 @@ public:
     // (headless use); the design window's subclass ticks its check box instead.
     explicit THauptformularAbschnitt(TSimulation* simulation = nullptr) : simulation_(simulation) {}
     void Speichern(TLoadSave& schreiber) override;
-    void Lesen(TLoadSave& leser) override;
+    // final: Gelesen() must be what the file said, it is checked before anything is applied.
+    void Lesen(TLoadSave& leser) final;
     void Uebernehmen() override { Setzen(gelesen_); }
 
     virtual THauptformularDaten Aktuell() const;
