@@ -1,5 +1,6 @@
 #include "ui/Eigenschaftsseite.h"
 
+#include "ui/Knopfbreite.h"
 #include "ui/Zahleneingabe.h"
 
 #include <QCheckBox>
@@ -71,6 +72,7 @@ void TEigenschaftsseite::Anschliessen(const char* knopfname,
     auto* knopf = new QPushButton(QStringLiteral("Übernehmen"));
     knopf->setObjectName(QString::fromLatin1(knopfname));
     knopf->setAutoDefault(false);
+    KnopfbreiteSichern(knopf);
     Raster->addWidget(knopf, Zeilen, 0, 1, 2, Qt::AlignLeft);
     ++Zeilen;
     connect(knopf, &QPushButton::clicked, this, &TEigenschaftsseite::UebernehmenGewuenscht);

@@ -6,7 +6,10 @@
 #include "files/SzenarioDatei.h"
 #include "ui/Eigenschaftsseiten.h"
 #include "ui/Entwurfsansicht.h"
+#include "ui/Fliesslayout.h"
+#include "ui/Knopfbreite.h"
 #include "ui/PainterZeichenflaeche.h"
+#include "ui/Rollbereich.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 
@@ -330,7 +333,11 @@ void TFMain::OberflaecheAufbauen() {
     tab->setHorizontalSpacing(10);
     tab->setVerticalSpacing(10);
 
-    auto* leiste = new QHBoxLayout;
+    // The tool row wraps onto a second line where the window is too narrow for it; the
+    // mouse position stays at its right end.
+    auto* leiste = new QWidget;
+    leiste->setObjectName(QStringLiteral("Werkzeugleiste"));
+    auto* fluss = new TFliesslayout(leiste);
     auto werkzeug = [this](const char* name, QStyle::StandardPixmap bild, const QString& hinweis) {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(name));
@@ -344,10 +351,10 @@ void TFMain::OberflaecheAufbauen() {
     SBSave =
         werkzeug("SBSave", QStyle::SP_DialogSaveButton, QStringLiteral("Szenario Speichern ..."));
     SBNeu = werkzeug("SBNeu", QStyle::SP_FileIcon, QStringLiteral("Neues Szenario ..."));
-    leiste->addWidget(SBOpen);
-    leiste->addWidget(SBSave);
-    leiste->addWidget(SBNeu);
-    leiste->addSpacing(12);
+    fluss->addWidget(SBOpen);
+    fluss->addWidget(SBSave);
+    fluss->addWidget(SBNeu);
+    fluss->Abstand(12);
     BInformation = new QPushButton(QStringLiteral("Information, Hilfe"));
     BInformation->setObjectName(QStringLiteral("BInformation"));
     BSimulation = new QPushButton(QStringLiteral("Simulation (3D)"));
@@ -358,20 +365,23 @@ void TFMain::OberflaecheAufbauen() {
     CBexakt->setObjectName(QStringLiteral("CBexakt"));
     for (QPushButton* b : {BInformation, BSimulation, BLoeschen}) {
         b->setAutoDefault(false);
-        leiste->addWidget(b);
+        KnopfbreiteSichern(b);
+        fluss->addWidget(b);
     }
-    leiste->addSpacing(12);
-    leiste->addWidget(CBexakt);
-    leiste->addStretch(1);
+    fluss->Abstand(12);
+    fluss->addWidget(CBexakt);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(leiste, 1);
     Labelx = new QLabel(QStringLiteral("x: "));
     Labelx->setObjectName(QStringLiteral("Labelx"));
     Labely = new QLabel(QStringLiteral("y: "));
     Labely->setObjectName(QStringLiteral("Labely"));
-    Labelx->setMinimumWidth(60);
-    Labely->setMinimumWidth(60);
-    leiste->addWidget(Labelx);
-    leiste->addWidget(Labely);
-    tab->addLayout(leiste, 0, 0, 1, 2);
+    // Room for "x: 400" without the row shifting as the mouse moves.
+    for (QLabel* l : {Labelx, Labely}) {
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("x: 0000")));
+        zeile->addWidget(l);
+    }
+    tab->addLayout(zeile, 0, 0, 1, 2);
 
     auto* links = new QVBoxLayout;
     GroupBox3 = new QGroupBox(QStringLiteral("Elemente in die Wanne setzen:"));
@@ -410,6 +420,7 @@ void TFMain::OberflaecheAufbauen() {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setToolTip(QStringLiteral("Anklicken, dann in der Wanne die Maustaste drücken, "
                                      "ziehen und loslassen (Esc bricht ab)"));
+        KnopfbreiteSichern(b);
         connect(b, &QToolButton::clicked, this, knopfliste[i].klick);
         knoepfe->addWidget(b, i / 2, i % 2);
         Platzierknoepfe[i] = b;
@@ -421,11 +432,13 @@ void TFMain::OberflaecheAufbauen() {
             &TFMain::SeiteUebernehmen);
     links->addWidget(PCEigenschaften);
     links->addStretch(1);
-    auto* linksHuelle = new QWidget;
-    linksHuelle->setLayout(links);
     links->setContentsMargins(0, 0, 0, 0);
-    linksHuelle->setFixedWidth(300);
-    tab->addWidget(linksHuelle, 1, 0);
+    auto* linksInhalt = new QWidget;
+    linksInhalt->setObjectName(QStringLiteral("Eigenschaftsspalte"));
+    linksInhalt->setLayout(links);
+    linksInhalt->setMinimumWidth(300);
+    // A short screen scrolls the column rather than squeezing the pages.
+    tab->addWidget(new TRollbereich(Qt::Vertical, linksInhalt), 1, 0);
 
     PaintBox1 = new TEntwurfsansicht(this, *Zeichenflaeche);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));

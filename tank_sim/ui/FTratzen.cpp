@@ -1,6 +1,7 @@
 #include "ui/FTratzen.h"
 
 #include "ui/FInfo.h"
+#include "ui/Knopfbreite.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ TFTratzen::TFTratzen(QWidget* parent) : QDialog(parent) {
     BWeiter = new QPushButton("Weiter ...", this);
     BWeiter->setObjectName("BWeiter");
     BWeiter->setDefault(true);
+    KnopfbreiteSichern(BWeiter);
     unten->addWidget(BWeiter);
     l->addLayout(unten);
     connect(BWeiter, &QPushButton::clicked, this, &QDialog::accept);

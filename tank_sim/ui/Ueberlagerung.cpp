@@ -1,10 +1,10 @@
 #include "ui/Ueberlagerung.h"
 
+#include "ui/Rollbereich.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/UeberlagerungsBild.h"
 #include "ui/Zahleneingabe.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -77,6 +77,8 @@ QLineEdit* Eingabe(const char* name, QWidget* eltern) {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(name);
     e->setFixedWidth(56);
+    // A fixed entry must not make its group claim the spare width of a wide window.
+    e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return e;
 }
 
@@ -116,14 +118,21 @@ TUeberlagerung::TUeberlagerung(QWidget* parent)
 TUeberlagerung::~TUeberlagerung() = default;
 
 void TUeberlagerung::OberflaecheAufbauen() {
+    // Controls on top: the wave (or reflection) groups and the mode box in one row, the
+    // common entries in a row below them; a window too narrow for the rows scrolls them
+    // sideways. Then the animation buttons, then the drawing, which takes the rest.
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(4, 4, 4, 4);
+    auto* steuerung = new QWidget;
+    steuerung->setObjectName("Steuerung");
+    auto* zeilen = new QVBoxLayout(steuerung);
+    zeilen->setContentsMargins(0, 0, 0, 0);
     auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    zeilen->addLayout(oben);
 
-    auto welleGruppe = [this](int nr, QLineEdit*& lambda, QLineEdit*& amplitude,
-                              QComboBox*& richtung, QComboBox*& form) {
-        auto* g = new QGroupBox(QString("Welle %1").arg(nr), this);
+    auto welleGruppe = [steuerung](int nr, QLineEdit*& lambda, QLineEdit*& amplitude,
+                                   QComboBox*& richtung, QComboBox*& form) {
+        auto* g = new QGroupBox(QString("Welle %1").arg(nr), steuerung);
         g->setObjectName(QString("GBWelle%1").arg(nr));
         auto* l = new QGridLayout(g);
         l->addWidget(new QLabel("Wellenlänge:", g), 0, 0);
@@ -144,10 +153,8 @@ void TUeberlagerung::OberflaecheAufbauen() {
         form->setObjectName(nr == 1 ? "CBWForm1" : "CBWForm2");
         for (const char* f : WELLENFORMEN)
             form->addItem(QString::fromUtf8(f));
-        // Narrow in the row, full texts in the list.
-        form->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        form->setMinimumContentsLength(16);
-        form->view()->setMinimumWidth(form->view()->sizeHintForColumn(0) + 24);
+        // Wide enough for the longest form, so a chosen pulse is never shown cut.
+        form->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         l->addWidget(form, 3, 1, 1, 2);
         return g;
     };
@@ -156,7 +163,7 @@ void TUeberlagerung::OberflaecheAufbauen() {
     oben->addWidget(GBWelle1);
     oben->addWidget(GBWelle2);
 
-    GBReflexion = new QGroupBox("Einstellungen zur Reflexion:", this);
+    GBReflexion = new QGroupBox("Einstellungen zur Reflexion:", steuerung);
     GBReflexion->setObjectName("GBReflexion");
     {
         auto* l = new QVBoxLayout(GBReflexion);
@@ -168,27 +175,9 @@ void TUeberlagerung::OberflaecheAufbauen() {
     }
     oben->addWidget(GBReflexion);
 
-    auto* allgemein = new QGroupBox(this);
-    {
-        auto* l = new QGridLayout(allgemein);
-        l->addWidget(new QLabel("Delta t:", allgemein), 0, 0);
-        Edt = Eingabe("Edt", allgemein);
-        l->addWidget(Edt, 0, 1);
-        l->addWidget(new QLabel("s", allgemein), 0, 2);
-        l->addWidget(new QLabel("Phasengeschwindigkeit:", allgemein), 1, 0);
-        EPhasengeschwindigkeit = Eingabe("EPhasengeschwindigkeit", allgemein);
-        l->addWidget(EPhasengeschwindigkeit, 1, 1);
-        l->addWidget(new QLabel("Gitterpunkte/s", allgemein), 1, 2);
-        l->addWidget(new QLabel("Punkte:", allgemein), 2, 0);
-        EPunkte = Eingabe("EPunkte", allgemein);
-        l->addWidget(EPunkte, 2, 1);
-        l->setRowStretch(3, 1);
-    }
-    oben->addWidget(allgemein);
-
     // Mode and motion share one box; each pair of radio buttons sits on its own panel so the
     // two choices exclude only among themselves.
-    auto* darstellung = new QGroupBox(this);
+    auto* darstellung = new QGroupBox(steuerung);
     {
         auto* l = new QVBoxLayout(darstellung);
         l->setSpacing(2);
@@ -225,6 +214,28 @@ void TUeberlagerung::OberflaecheAufbauen() {
     }
     oben->addWidget(darstellung);
     oben->addStretch();
+
+    auto* allgemein = new QGroupBox(steuerung);
+    allgemein->setObjectName("GBAllgemein");
+    {
+        auto* l = new QHBoxLayout(allgemein);
+        // Label, entry and unit of one value stay together; the values are set apart.
+        auto wert = [l, allgemein](const char* text, QLineEdit* eingabe, const char* einheit) {
+            l->addWidget(new QLabel(text, allgemein));
+            l->addWidget(eingabe);
+            if (einheit) l->addWidget(new QLabel(einheit, allgemein));
+            l->addSpacing(16);
+        };
+        Edt = Eingabe("Edt", allgemein);
+        EPhasengeschwindigkeit = Eingabe("EPhasengeschwindigkeit", allgemein);
+        EPunkte = Eingabe("EPunkte", allgemein);
+        wert("Delta t:", Edt, "s");
+        wert("Phasengeschwindigkeit:", EPhasengeschwindigkeit, "Gitterpunkte/s");
+        wert("Punkte:", EPunkte, nullptr);
+        l->addStretch();
+    }
+    zeilen->addWidget(allgemein);
+    haupt->addWidget(new TRollbereich(Qt::Horizontal, steuerung));
 
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
