@@ -1,5 +1,6 @@
 #include "ui/FInfo.h"
 
+#include "ui/BitteText.h"
 #include "ui/FSplash.h"
 
 #include <QEvent>
@@ -41,8 +42,7 @@ static void TexteLaden() {
 }
 
 QString TFInfo::BitteText() {
-    TexteLaden();
-    return RessourcenText(":/tank_sim/bitte.html");
+    return TBitteText::Informationsbild();
 }
 
 QString TFInfo::HilfeText() {

@@ -17,8 +17,9 @@ class TFInfo : public QWidget {
 public:
     explicit TFInfo(QWidget* parent = nullptr);
 
-    // Rich texts (HTML) held in the program: the information and donation text (shared with the
-    // donation window) and the help text.
+    // Rich texts (HTML) held in the program: the information and donation text laid out for
+    // the information picture (TBitteText; the donation window shows the same sentences plain)
+    // and the help text.
     static QString BitteText();
     static QString HilfeText();
 

@@ -1,6 +1,6 @@
 #include "ui/FTratzen.h"
 
-#include "ui/FInfo.h"
+#include "ui/BitteText.h"
 #include "ui/Knopfbreite.h"
 
 #include <QEvent>
@@ -44,7 +44,7 @@ TFTratzen::TFTratzen(QWidget* parent) : QDialog(parent) {
 }
 
 void TFTratzen::showEvent(QShowEvent* ev) {
-    RichEdit1->setHtml(TFInfo::BitteText());
+    RichEdit1->setHtml(TBitteText::Schlicht());
     QDialog::showEvent(ev);
 }
 

@@ -7,8 +7,9 @@ class QPushButton;
 class QTextEdit;
 
 // "In eigener Sache...": the request for a voluntary donation, shown modally at most once per
-// run (the caller keeps that flag). On every show it loads the information and donation text
-// of the help window. "Weiter ..." closes it.
+// run (the caller keeps that flag). The window is a plain column: the information and donation
+// text of the help window (loaded on every show, in plain paragraphs over the full width), the
+// P.S. below it and "Weiter ...", which closes it.
 class TFTratzen : public QDialog {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 // Help and information window and donation request.
+#include "ui/BitteText.h"
 #include "ui/FInfo.h"
 #include "ui/FSplash.h"
 #include "ui/FTratzen.h"
@@ -10,7 +11,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -126,6 +131,25 @@ TEST_F(InfoFenster, TastenImTextWerdenVerworfen) {
     EXPECT_EQ(leiste->value(), 0);
 }
 
+// The non-empty paragraphs of a rich text as plain text, wherever they sit (also in table
+// cells).
+QStringList Absaetze(const QString& html) {
+    QTextDocument dokument;
+    dokument.setHtml(html);
+    QStringList absaetze;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty()) absaetze << b.text().trimmed();
+    return absaetze;
+}
+
+bool HatTabelle(const QString& html) {
+    QTextDocument dokument;
+    dokument.setHtml(html);
+    for (const QTextFrame* rahmen : dokument.rootFrame()->childFrames())
+        if (qobject_cast<const QTextTable*>(rahmen)) return true;
+    return false;
+}
+
 TEST(Spendenfenster, TextUndKnoepfe) {
     AppSicherstellen();
     TFTratzen tratzen;
@@ -143,12 +167,11 @@ TEST(Spendenfenster, TextUndKnoepfe) {
     EXPECT_TRUE(psGefunden);
 
     tratzen.show();
-    // On show it takes the information and donation text of the help window.
-    EXPECT_EQ(text->toPlainText(), [] {
-        QTextEdit vergleich;
-        vergleich.setHtml(TFInfo::BitteText());
-        return vergleich.toPlainText();
-    }());
+    // On show it takes the information and donation text of the help window: every paragraph
+    // of it, in the same order (laid out plain, without the picture's column for the logo).
+    const QStringList absaetze = Absaetze(TFInfo::BitteText());
+    ASSERT_GE(absaetze.size(), 4);
+    EXPECT_EQ(Absaetze(tratzen.findChild<QTextEdit*>("RichEdit1")->toHtml()), absaetze);
     EXPECT_TRUE(text->toPlainText().contains("Spende"));
     auto* weiter = tratzen.findChild<QPushButton*>("BWeiter");
     ASSERT_NE(weiter, nullptr);
@@ -156,6 +179,38 @@ TEST(Spendenfenster, TextUndKnoepfe) {
     QTest::mouseClick(weiter, Qt::LeftButton);
     EXPECT_FALSE(tratzen.isVisible());
     EXPECT_EQ(tratzen.result(), QDialog::Accepted);
+}
+
+// The donation window lays the text out on its own: plain paragraphs over its whole width.
+// The information picture keeps the request in a column beside the empty place where the logo
+// is drawn; in the donation window that column was an empty stripe.
+TEST(Spendenfenster, SchlichterTextOhneLogospalte) {
+    AppSicherstellen();
+    TFTratzen tratzen;
+    tratzen.show();
+    const QString html = tratzen.findChild<QTextEdit*>("RichEdit1")->toHtml();
+    EXPECT_FALSE(HatTabelle(html));
+    EXPECT_TRUE(HatTabelle(TFInfo::BitteText()));
+    EXPECT_EQ(Absaetze(html), Absaetze(TBitteText::Schlicht()));
+}
+
+// The contact names the project's address, the one kept in TBitteText, in both windows and
+// without any note that it stands in for something.
+TEST(Spendenfenster, KontaktMitProjektseite) {
+    AppSicherstellen();
+    TFTratzen tratzen;
+    tratzen.show();
+    const QString adresse = QString::fromUtf8(TBitteText::PROJEKTSEITE);
+    ASSERT_TRUE(adresse.startsWith("https://"));
+    const QString spende = tratzen.findChild<QTextEdit*>("RichEdit1")->toPlainText();
+    QTextDocument information;
+    information.setHtml(TFInfo::BitteText());
+    for (const QString& text : {spende, information.toPlainText()}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Projektseite: ") + adresse))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains("Platzhalter", Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_EQ(text.count(adresse), 1);
+    }
 }
 
 } // namespace

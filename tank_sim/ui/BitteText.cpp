@@ -1,0 +1,65 @@
+#include "ui/BitteText.h"
+
+namespace {
+
+QString Kopf() {
+    return QStringLiteral(
+        "<html><body style=\"font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif; "
+        "font-size: 10pt;\">");
+}
+
+QString Titel() {
+    return QStringLiteral("<p style=\"margin-top:0px;\"><b style=\"font-size: 12pt;\">Ondrivalsen "
+                          "&ndash; die Wellenwanne auf dem Bildschirm</b></p>");
+}
+
+QString Einleitung() {
+    return QStringLiteral(
+        "<p>Ondrivalsen zeigt, wie sich Wasserwellen ausbreiten, an Spalten und Gittern gebeugt "
+        "werden und sich überlagern &ndash; als Entwurf in der Ebene und in Echtzeit als "
+        "dreidimensionale Wasseroberfläche. Das Programm ist für den Unterricht gedacht und darf "
+        "dort frei verwendet werden.</p>");
+}
+
+// Inner HTML of the request paragraph (the two layouts give it different margins).
+QString Bitte() {
+    return QStringLiteral(
+        "<b>In eigener Sache:</b><br>Entwicklung und Pflege dieses Programms kosten viel "
+        "Freizeit. Wenn Ihnen Ondrivalsen im Unterricht hilft, freut sich das Projekt über eine "
+        "kleine, freiwillige Spende &ndash; sie ermöglicht weitere Verbesserungen und neue "
+        "Versuche.");
+}
+
+QString KontaktUndDank() {
+    const QString adresse = QString::fromUtf8(TBitteText::PROJEKTSEITE).toHtmlEscaped();
+    return QStringLiteral("<p style=\"margin-top:0px;\"><b>Kontakt und Spendenmöglichkeiten:</b>"
+                          "<br>Projektseite: %1<br>Dort finden Sie auch Hinweise, "
+                          "Fehlermeldungen und neue Versionen.</p>"
+                          "<p>Vielen Dank und viel Freude beim Experimentieren!</p>")
+        .arg(adresse);
+}
+
+QString Fuss() {
+    return QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+QString TBitteText::Informationsbild() {
+    // The logo is drawn at (250, 120) of the picture, 161 x 113 pixels: the request takes the
+    // 230 pixels left of it, the columns of 20 and 175 pixels stay empty for it, and a small
+    // gap below the row keeps the contact clear of the logo's lower edge.
+    return Kopf() + Titel() + Einleitung() +
+           QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:6px;\">"
+                          "<tr><td width=\"230\" valign=\"top\"><p style=\"margin-top:0px; "
+                          "margin-bottom:10px;\">") +
+           Bitte() +
+           QStringLiteral("</p></td><td width=\"20\"></td><td width=\"175\"></td></tr></table>"
+                          "<p style=\"font-size:5pt; margin:0px;\">&nbsp;</p>") +
+           KontaktUndDank() + Fuss();
+}
+
+QString TBitteText::Schlicht() {
+    return Kopf() + Titel() + Einleitung() + QStringLiteral("<p>") + Bitte() +
+           QStringLiteral("</p>") + KontaktUndDank() + Fuss();
+}
