@@ -3,7 +3,9 @@
 //
 // Every action on the lab is first put to Erlaubt(item); hits, zoom changes and resets update the
 // assistant's task sets. The model only talks to this interface; until the assistant exists the
-// default implementation permits everything and records nothing (as without course mode).
+// default implementation permits everything and records nothing but the program-wide course flag.
+
+#include "model/Programmzustand.h"
 
 #include <cstdint>
 
@@ -71,9 +73,10 @@ public:
     // May the user do this action now? (Refusal feedback is the course's business.)
     virtual bool Erlaubt(int /*item*/) { return true; }
 
-    // Course mode (program-wide flag `Lehrgang_aktiv`).
-    virtual bool Lehrgang_aktiv() const { return false; }
-    virtual void Lehrgang_aktiv_setzen(bool /*an*/) {}
+    // Course mode: the program-wide flag `Lehrgang_aktiv` (Programm()). Without a course every
+    // other call here is neutral, so the flag alone changes nothing.
+    virtual bool Lehrgang_aktiv() const { return Programm().Lehrgang_aktiv; }
+    virtual void Lehrgang_aktiv_setzen(bool an) { Programm().Lehrgang_aktiv = an; }
 
     // The task sets: pending items (`Aufgaben`) and watched items (`Beobachtet`).
     virtual bool In_Aufgaben(int /*item*/) const { return false; }

@@ -3,6 +3,7 @@
 // progress calls and the refreshes, and firing with a fixed seed.
 
 #include "drawing/Laborbild.h"
+#include "model/Ansichten.h"
 #include "model/Laboraufbau.h"
 
 #include <QImage>
@@ -49,9 +50,9 @@ struct TLabor {
     // A standard view 1..4 with the centre the main window gives it on a 1024-pixel screen.
     void Ansicht(int a) {
         lab->Labor.Ansicht_setzen(a);
-        static const int mitte[4][2] = {{512, 384}, {420, 435}, {461, 374}, {604, 353}};
-        lab->Labor.Mitte_x = mitte[a - 1][0];
-        lab->Labor.Mitte_y = mitte[a - 1][1];
+        const TMitte m = Ansichtsmitte(a, 512, 384, 1024);
+        lab->Labor.Mitte_x = m.x;
+        lab->Labor.Mitte_y = m.y;
         bild->Neu_aufbauen();
     }
     // A free view at the given angles, turned away from the standard view `von`.

@@ -1,0 +1,6 @@
+#include "model/Programmzustand.h"
+
+TProgrammzustand& Programm() {
+    static TProgrammzustand zustand;
+    return zustand;
+}
