@@ -1,0 +1,37 @@
+// slit_lab: the double-slit laboratory. Until the intro window exists the program loads the
+// German texts and opens the laboratory directly: German, course possible, full colour,
+// with the program's sounds.
+
+#include "model/Programmzustand.h"
+#include "model/Sprache.h"
+#include "ui/Bildschirm.h"
+#include "ui/Klaenge.h"
+#include "ui/Klangausgabe.h"
+#include "ui/Zarvoneltik.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <filesystem>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::filesystem::path programmordner =
+        QCoreApplication::applicationDirPath().toStdString();
+    const auto ordner = Sprachordner(Programm_Sprachordner(programmordner));
+    if (!Sprache_laden("Deutsch", ordner)) {
+        QMessageBox::critical(nullptr, "FEHLER", "Keine Sprachdatei gefunden.");
+        return 1;
+    }
+    TProgrammzustand& prog = Programm();
+    prog.Sprache = "Deutsch";
+    prog.Kurs_moeglich = true;
+    prog.Farbarm = false;
+
+    TKlaenge klaenge;
+    TKlaengeausgabe ausgabe(klaenge);
+    TZarvoneltik labor(TBildschirm::System());
+    labor.Klaenge_setzen(&ausgabe);
+    labor.show();
+    return app.exec();
+}

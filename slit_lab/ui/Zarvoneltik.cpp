@@ -1,0 +1,983 @@
+#include "ui/Zarvoneltik.h"
+
+#include "drawing/Skalierung.h"
+#include "model/Ansichten.h"
+#include "model/Programmzustand.h"
+#include "model/Sprache.h"
+#include "ui/Fortschrittsanzeige.h"
+#include "ui/Klangausgabe.h"
+#include "ui/Knopfbilder.h"
+#include "ui/Panelschnittstelle.h"
+#include "ui/Perspektivsteuerung.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+// A picture on the window: unscaled at its top left (the lab picture) or stretched over the
+// whole control (the perspective control).
+class TBildanzeige : public QWidget {
+public:
+    TBildanzeige(QWidget* eltern, std::function<const QImage&()> bild, bool strecken)
+        : QWidget(eltern), bild_(std::move(bild)), strecken_(strecken) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QImage& b = bild_();
+        if (strecken_)
+            p.drawImage(rect(), b);
+        else
+            p.drawImage(0, 0, b);
+    }
+
+private:
+    std::function<const QImage&()> bild_;
+    bool strecken_;
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Points of a font size given for 96 ppi on a screen of ppi.
+int Punkte(double groesse, int ppi) {
+    return std::max(1, Runden(groesse * 96.0 / (ppi > 0 ? ppi : 96)));
+}
+
+// The status bar's design widths of panels 0..8 (the last one fills the rest).
+constexpr std::array<int, 9> Statusbreiten = {101, 68, 98, 136, 153, 163, 150, 155, 50};
+
+// Bulb glyph of the power buttons, lit or dark.
+QIcon Birne(bool an) {
+    QImage b(18, 18, QImage::Format_ARGB32);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(an ? QColor(255, 230, 40) : QColor(200, 200, 200));
+    p.drawEllipse(QRectF(3.5, 1.5, 11, 11));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(QRectF(6.5, 12.5, 5, 4));
+    if (an) {
+        p.setPen(QPen(QColor(255, 150, 0), 1));
+        p.drawLine(QPointF(1, 7), QPointF(2.5, 7));
+        p.drawLine(QPointF(15.5, 7), QPointF(17, 7));
+    }
+    return QIcon(QPixmap::fromImage(b));
+}
+
+} // namespace
+
+// --------------------------------------------------------------------------- creation
+
+TZarvoneltik::TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern)
+    : QMainWindow(eltern), bildschirm_(bildschirm) {
+    setObjectName("Zarvoneltik");
+    setWindowTitle("Zarvoneltik");
+    FormCreate();
+}
+
+TZarvoneltik::~TZarvoneltik() {
+    Timer_schuss.stop();
+    Timer_dreh.stop();
+    if (wartecursor_) QApplication::restoreOverrideCursor();
+    // The picture leaves the lab before the lab goes; the lab must not call a half-destroyed
+    // window.
+    laborbild_.reset();
+    lab_->Fenster_setzen(nullptr);
+}
+
+int TZarvoneltik::Skaliert(double x) const {
+    return Runden(Faktor * x);
+}
+
+void TZarvoneltik::FormCreate() {
+    TProgrammzustand& prog = Programm();
+    eigene_panels_ = std::make_unique<TPanelattrappe>();
+    eigene_klaenge_ = std::make_unique<TKlangausgabe>();
+    eigener_fortschritt_ = std::make_unique<TFortschrittsfenster>(this);
+    panels_ = eigene_panels_.get();
+    klaenge_ = eigene_klaenge_.get();
+    fortschritt_ = eigener_fortschritt_.get();
+
+    Klient = new QWidget(this);
+    Klient->setObjectName("Klient");
+    Klient->setMouseTracking(true);
+    setCentralWidget(Klient);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // Window or full screen by the screen's width.
+    const int W = bildschirm_.Breite;
+    Fenstermodus = bildschirm_.Fenstermodus();
+    prog.Fenstermodus = Fenstermodus;
+    if (Fenstermodus) {
+        resize(1024, 768);
+        move(Runden((W - 1024) / 2.0), Runden((bildschirm_.Hoehe - 768) / 2.0));
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        resize(W, bildschirm_.Hoehe);
+        move(0, 0);
+    }
+    Panelanker_x = bildschirm_.Panelanker_x();
+    Panelanker_y = bildschirm_.Panelanker_y();
+
+    Faktor = Klientgroesse().width() / 1024.0;
+    Faktor_setzen(Faktor);
+
+    // The model and its picture.
+    lab_ = std::make_unique<TLaboraufbau>();
+    TLaboraufbau& A = *lab_;
+    A.Fenster_setzen(this);
+    laborbild_ = std::make_unique<TLaborbild>(A);
+
+    Image1 = new TBildanzeige(Klient, [this]() -> const QImage& { return laborbild_->Bild(); },
+                              false);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(-8, -8, TLaborbild::Breite, TLaborbild::Hoehe);
+    Image1->installEventFilter(this);
+    laborbild_->Anzeigen = [this](bool sofort) {
+        if (sofort)
+            Image1->repaint();
+        else
+            Image1->update();
+    };
+
+    // Status bar with its nine panels.
+    StatusBar1 = new QFrame(Klient);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setAutoFillBackground(true);
+    StatusBar1->setMouseTracking(true);
+    StatusBar1->installEventFilter(this);
+    static const char* entwurf[9] = {"Teiltyp", "-",     "tt",       "Spaltbreite:", "Spaltabstand: ",
+                                     "Lampe:",  "Zoom:", "FileName", ""};
+    for (int i = 0; i < 9; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(entwurf[i]), StatusBar1);
+        l->setObjectName(QString("Statuspanel%1").arg(i));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setIndent(2);
+        Statuspanel[i] = l;
+    }
+
+    // Control group.
+    Bedienung = new QGroupBox(Klient);
+    Bedienung->setObjectName("Bedienung");
+    Bedienung->setMouseTracking(true);
+    Bedienung->installEventFilter(this);
+    Image_Perspektive =
+        new TBildanzeige(Bedienung, [this]() -> const QImage& { return perspektivbild_; }, true);
+    Image_Perspektive->setObjectName("Image_Perspektive");
+    Image_Perspektive->installEventFilter(this);
+    auto bankknopf = [this](const char* name, void (TZarvoneltik::*klick)()) {
+        auto* k = new QPushButton(Bedienung);
+        k->setObjectName(name);
+        // Left-aligned captions, as the bench buttons were designed.
+        k->setStyleSheet("text-align: left; padding-left: 4px;");
+        k->setFocusPolicy(Qt::NoFocus);
+        connect(k, &QPushButton::clicked, this, klick);
+        return k;
+    };
+    MyButton_Quelle = bankknopf("MyButton_Quelle", &TZarvoneltik::MyButton_QuelleClick);
+    MyButton_Blende = bankknopf("MyButton_Blende", &TZarvoneltik::MyButton_BlendeClick);
+    MyButton_Lampe = bankknopf("MyButton_Lampe", &TZarvoneltik::MyButton_LampeClick);
+    MyButton_Schirm = bankknopf("MyButton_Schirm", &TZarvoneltik::MyButton_SchirmClick);
+    SpeedButton_Speed = new QPushButton(Bedienung);
+    SpeedButton_Speed->setObjectName("SpeedButton_Speed");
+    SpeedButton_Speed->setFocusPolicy(Qt::NoFocus);
+    SpeedButton_Speed->setEnabled(false);
+    connect(SpeedButton_Speed, &QPushButton::pressed, this,
+            &TZarvoneltik::SpeedButton_SpeedMouseDown);
+    connect(SpeedButton_Speed, &QPushButton::released, this,
+            &TZarvoneltik::SpeedButton_SpeedMouseUp);
+    auto schalter = [this](const char* name, void (TZarvoneltik::*klick)()) {
+        auto* k = new QToolButton(Bedienung);
+        k->setObjectName(name);
+        k->setCheckable(true);
+        k->setFocusPolicy(Qt::NoFocus);
+        k->setIcon(Birne(false));
+        connect(k, &QToolButton::clicked, this, klick);
+        return k;
+    };
+    SpeedButton_quelle = schalter("SpeedButton_quelle", &TZarvoneltik::SpeedButton_quelleClick);
+    SpeedButton_Lampe = schalter("SpeedButton_Lampe", &TZarvoneltik::SpeedButton_LampeClick);
+
+    // Photo legend.
+    GroupBox_Fotolegende = new QGroupBox("Daten zu den Fotos", Klient);
+    GroupBox_Fotolegende->setObjectName("GroupBox_Fotolegende");
+    GroupBox_Fotolegende->installEventFilter(this);
+    for (int k = 0; k < 3; ++k) {
+        auto* p = new QFrame(GroupBox_Fotolegende);
+        p->setObjectName(QString("Panel%1").arg(k + 1));
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->installEventFilter(this);
+        auto* t = new QLabel("kein Foto", p);
+        t->setObjectName(QString("Foto_Typ%1").arg(k + 1));
+        t->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Fotopanel[k] = p;
+        Foto_Typ[k] = t;
+    }
+    GroupBox_Fotolegende->hide();
+
+    // Notices and read-outs above the picture.
+    auto hinweis = [this](const char* name, const QColor& farbe) {
+        auto* l = new QLabel(Klient);
+        l->setObjectName(name);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, farbe);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+        return l;
+    };
+    const QColor info(255, 255, 225);
+    Panel_Zoom = hinweis("Panel_Zoom", QColor(0, 255, 0));
+    Panel_Zoom->setWordWrap(true);
+    Panel_Zoom->setAlignment(Qt::AlignCenter);
+    Panel_Hint = hinweis("Panel_Hint", info);
+    Panel_Position = hinweis("Panel_Position", info);
+
+    Timer_schuss.setTimerType(Qt::PreciseTimer);
+    Timer_schuss.setInterval(TQuelle::Schussintervall());
+    connect(&Timer_schuss, &QTimer::timeout, this, &TZarvoneltik::Timer_schussTimer);
+    Timer_dreh.setInterval(10);
+    connect(&Timer_dreh, &QTimer::timeout, this, &TZarvoneltik::Timer_drehTimer);
+
+    prog.Rueckstellung = false;
+    prog.Lehrgang_aktiv = false;
+    prog.Dateiname = "*.zmk";
+    Lampe_unterdruecken_aktiv = true;
+
+    // The start view "norm", its centre shifted by the screen width.
+    Bildmitte_x = Skaliert(512);
+    Bildmitte_y = Skaliert(384);
+    Tlabor& L = A.Labor;
+    L.Mitte_x = Bildmitte_x - Runden(0.05 * W);
+    L.Mitte_y = Bildmitte_y - Runden(0.01 * W);
+    L.Leinwandabstand = W >= 1000 ? 300 : 2000;
+    L.Augabstand = 5000;
+    L.Ansicht_setzen(3);
+
+    Statusleiste_anordnen();
+    Bedienung_anordnen(5, false);
+    perspektivbild_ = TKnopfbilder::Bild(Perspektivbild = TKnopfbilder::Name(
+                                             prog.Sprache == "Deutsch", Klient->width() < 1001));
+    Panel_Zoom->hide();
+
+    // The course may run, but until the assistant exists every action is permitted.
+    laborbild_->Neu_aufbauen();
+}
+
+QSize TZarvoneltik::Klientgroesse() const {
+    if (Klient && Klient->isVisible()) return Klient->size();
+    // Before the first show the main window's layout has not placed the client area yet.
+    QSize s = size();
+    if (menuWidget()) s.rheight() -= menuWidget()->sizeHint().height();
+    return s;
+}
+
+// --------------------------------------------------------------------------- layout
+
+void TZarvoneltik::Statusleiste_anordnen() {
+    const QSize k = Klientgroesse();
+    const int h = Skaliert(25);
+    StatusBar1->setGeometry(0, k.height() - h, k.width(), h);
+    int x = 0;
+    for (int i = 0; i < 9; ++i) {
+        const int w = i < 8 ? Skaliert(Statusbreiten[i]) : std::max(Skaliert(50), k.width() - x);
+        Statuspanel[i]->setGeometry(x, 0, w, h);
+        x += w;
+    }
+    StatusBar1->raise();
+}
+
+void TZarvoneltik::Bedienung_anordnen(int luecke, bool breite_knoepfe) {
+    const QSize k = Klientgroesse();
+    const int statushoehe = Skaliert(25);
+    const int bw = Skaliert(217), bh = Skaliert(137);
+    Bedienung->setGeometry(k.width() - bw - Skaliert(4),
+                           k.height() - bh - Skaliert(luecke) - statushoehe, bw, bh);
+    auto setzen = [this](QWidget* w, int l, int t, int b, int h) {
+        w->setGeometry(Skaliert(l), Skaliert(t), Skaliert(b), Skaliert(h));
+    };
+    setzen(Image_Perspektive, 8, 16, 109, 110);
+    setzen(MyButton_Quelle, 128, 16, 57, 20);
+    setzen(MyButton_Blende, 128, 39, 80, 20);
+    setzen(MyButton_Lampe, 128, 62, 57, 20);
+    setzen(MyButton_Schirm, 128, 85, 80, 20);
+    setzen(SpeedButton_Speed, 128, 108, 80, 20);
+    setzen(SpeedButton_quelle, 188, 16, 20, 20);
+    setzen(SpeedButton_Lampe, 188, 62, 20, 20);
+    if (breite_knoepfe) {
+        // After a relayout the long buttons reach to the right edge of the power buttons.
+        const int breite = SpeedButton_Lampe->geometry().right() + 1 - MyButton_Lampe->x();
+        for (QPushButton* b : {MyButton_Blende, MyButton_Schirm, SpeedButton_Speed})
+            b->resize(breite, b->height());
+    }
+    Bedienung->raise();
+
+    // Photo legend: three panels side by side, bottom left above the status bar.
+    const int pw = Skaliert(112), ph = Skaliert(118);
+    GroupBox_Fotolegende->resize(3 * pw + Skaliert(16), ph + Skaliert(24));
+    for (int i = 0; i < 3; ++i) {
+        Fotopanel[i]->setGeometry(Skaliert(6) + i * (pw + Skaliert(2)), Skaliert(18), pw, ph);
+        Foto_Typ[i]->setGeometry(Skaliert(4), Skaliert(4), pw - Skaliert(8), Skaliert(16));
+    }
+    GroupBox_Fotolegende->move(6, k.height() - statushoehe - GroupBox_Fotolegende->height() - 5);
+}
+
+void TZarvoneltik::positionierung() {
+    const QSize k = Klientgroesse();
+    Faktor = k.width() / 1024.0;
+    Faktor_setzen(Faktor);
+    Statusleiste_anordnen();
+    Bedienung_anordnen(4, true);
+    Bildmitte_x = Skaliert(512);
+    Bildmitte_y = Skaliert(384);
+    Tlabor& L = lab_->Labor;
+    const auto m = Ansichtsmitte(L.Ansicht, Bildmitte_x, Bildmitte_y,
+                                                       bildschirm_.Breite);
+    if (L.Ansicht >= -4 && L.Ansicht <= 4 && L.Ansicht != 0) {
+        L.Mitte_x = m.x;
+        L.Mitte_y = m.y;
+    }
+    L.Leinwandabstand = k.width() >= 1000 ? 300 : 2000;
+    Panel_Zoom->resize(Skaliert(400), Skaliert(60));
+    Panel_Zoom->move((k.width() - Panel_Zoom->width()) / 2, (k.height() - Panel_Zoom->height()) / 2);
+    Panel_Zoom->hide();
+    Schriften_setzen();
+    Bedienung->update();
+    Image_Perspektive->update();
+    update();
+    Neu_zeichnen();
+}
+
+void TZarvoneltik::Fenster_einrichten(int breite, int hoehe) {
+    const bool sichtbar = isVisible();
+    hide();
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    setWindowState(Qt::WindowNoState);
+    resize(breite, hoehe);
+    Fenstermodus = true;
+    Programm().Fenstermodus = true;
+    Perspektivbild = TKnopfbilder::Name(Programm().Sprache == "Deutsch", true);
+    perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
+    positionierung();
+    if (sichtbar) show();
+}
+
+void TZarvoneltik::Vollbild_einrichten() {
+    const bool sichtbar = isVisible();
+    hide();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    resize(bildschirm_.Breite, bildschirm_.Hoehe);
+    move(0, 0);
+    Fenstermodus = false;
+    Programm().Fenstermodus = false;
+    Perspektivbild = TKnopfbilder::Name(Programm().Sprache == "Deutsch", false);
+    perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
+    positionierung();
+    if (sichtbar) show();
+}
+
+void TZarvoneltik::Schriften_setzen() {
+    const TProgrammzustand& prog = Programm();
+    const int ppi = bildschirm_.ppi;
+    const bool tuerkisch = prog.Sprache == "Tuerkisch";
+    QFont fenster(Q(prog.Schriftart));
+    fenster.setPointSize(Punkte(tuerkisch ? 12 : 10, ppi));
+    setFont(fenster);
+    QFont bedienung = fenster;
+    bedienung.setPointSize(Punkte((tuerkisch ? 11 : 10) * Faktor, ppi));
+    Bedienung->setFont(bedienung);
+    QFont legende = fenster;
+    const int mindestens = ppi < 97 ? (tuerkisch ? 10 : 8) : (tuerkisch ? 8 : 6);
+    legende.setPointSize(std::max(mindestens, Punkte((tuerkisch ? 10 : 8) * Faktor, ppi)));
+    GroupBox_Fotolegende->setFont(legende);
+    QFont status = fenster;
+    status.setPointSize(Punkte(10 * Faktor, ppi));
+    StatusBar1->setFont(status);
+    for (QLabel* l : Statuspanel)
+        l->setFont(status);
+}
+
+// --------------------------------------------------------------------------- showing
+
+void TZarvoneltik::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TZarvoneltik::FormShow() {
+    TProgrammzustand& prog = Programm();
+    // The client area has its real size now.
+    Faktor = Klient->width() / 1024.0;
+    Faktor_setzen(Faktor);
+    Statusleiste_anordnen();
+    Schriften_setzen();
+    MyButton_Quelle->setText(Q(Sprachtext(300)));
+    MyButton_Blende->setText(Q(Sprachtext(320)));
+    MyButton_Lampe->setText(Q(Sprachtext(330)));
+    MyButton_Schirm->setText(Q(Sprachtext(340)));
+    SpeedButton_Speed->setText(Q(Sprachtext(363)) + "   ");
+    Perspektivbild = TKnopfbilder::Name(prog.Sprache == "Deutsch", Klient->width() < 1001);
+    perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
+    Image_Perspektive->update();
+    Statustext_setzen(2, Sprachtext(349) + ": 0");
+    Statustext_setzen(7, std::filesystem::path(prog.Dateiname).filename().string());
+    Panel_Zoom->setText(Q(Sprachtext(208)));
+    lab_->Versuch.Teilchentyp_einstellen();
+    GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
+    setFocus();
+}
+
+void TZarvoneltik::closeEvent(QCloseEvent* e) {
+    Alle_Panels_schliessen();
+    QMainWindow::closeEvent(e);
+}
+
+// --------------------------------------------------------------------------- exchangeable parts
+
+void TZarvoneltik::Panels_setzen(TPanelschnittstelle* p) {
+    panels_ = p ? p : eigene_panels_.get();
+}
+void TZarvoneltik::Klaenge_setzen(TKlangausgabe* k) {
+    klaenge_ = k ? k : eigene_klaenge_.get();
+}
+void TZarvoneltik::Fortschrittsanzeige_setzen(TFortschrittsanzeige* f) {
+    fortschritt_ = f ? f : eigener_fortschritt_.get();
+}
+
+// --------------------------------------------------------------------------- helpers
+
+void TZarvoneltik::Neu_zeichnen() {
+    laborbild_->Neu_aufbauen();
+    Image1->update();
+}
+
+void TZarvoneltik::Spielen(const char* name) {
+    if (lab_->Labor.Sound_an) klaenge_->Spielen(name);
+}
+
+void TZarvoneltik::Abweisen() {
+    // The assistant's refusal feedback: its sound and a 700 Hz beep.
+    Spielen("beep");
+    klaenge_->Piepen(700);
+}
+
+namespace {
+int Kursfenster(int bauteil) {
+    switch (bauteil) {
+    case Tlabor::Bauteil_Quelle:
+        return aBedienfensterQuelle;
+    case Tlabor::Bauteil_Blende:
+        return aBedienfensterBlende;
+    case Tlabor::Bauteil_Lampe:
+        return aBedienfensterLampe;
+    default:
+        return aBedienfensterSchirm;
+    }
+}
+} // namespace
+
+void TZarvoneltik::Panel_oeffnen(int bauteil) {
+    if (panels_->Offen(bauteil)) return;
+    if (lab_->Kurs().Erlaubt(Kursfenster(bauteil))) panels_->Oeffnen(bauteil);
+}
+
+void TZarvoneltik::Panel_umschalten(int bauteil) {
+    if (panels_->Offen(bauteil))
+        panels_->Schliessen(bauteil);
+    else
+        Panel_oeffnen(bauteil);
+}
+
+void TZarvoneltik::Alle_Panels_schliessen() {
+    for (int b : {Tlabor::Bauteil_Lampe, Tlabor::Bauteil_Blende, Tlabor::Bauteil_Quelle,
+                  Tlabor::Bauteil_Schirm})
+        if (panels_->Offen(b)) panels_->Schliessen(b);
+}
+
+void TZarvoneltik::Quelle_schalten() {
+    lab_->Quelle.Schalten(!lab_->Quelle.An);
+}
+
+void TZarvoneltik::Lampe_schalten() {
+    if (!lab_->Lampe.Verfuegbar) return;
+    lab_->Lampe.Schalten(!lab_->Lampe.An);
+}
+
+void TZarvoneltik::Glyphe_setzen(QToolButton* knopf, bool an) {
+    knopf->setChecked(an);
+    knopf->setIcon(Birne(an));
+}
+
+// --------------------------------------------------------------------------- mouse on the picture
+
+void TZarvoneltik::Image1MouseDown(Qt::MouseButton knopf, int x, int y) {
+    Druck_x = x;
+    Druck_y = y;
+    if (knopf != Qt::LeftButton) return;
+    const QImage& b = laborbild_->Bild();
+    if (!b.valid(x, y)) return;
+    const QRgb c = b.pixel(x, y);
+    const int code = lab_->Labor.Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, x, y);
+    if (code == Tlabor::Bauteil_Bank) {
+        Bank_ziehen = true;
+    } else if (code == Tlabor::Bauteil_Schirm) {
+        Schirm_tasten = true;
+        lab_->Labor.Position_anzeigen(x, y);
+        Panel_Position_tag = 0;
+    }
+}
+
+void TZarvoneltik::Image1MouseMove(int x, int y) {
+    Panel_Hint->hide();
+    Tlabor& L = lab_->Labor;
+    const QImage& b = laborbild_->Bild();
+    const bool drin = b.valid(x, y);
+    int code = Tlabor::Bauteil_nichts;
+    if (drin) {
+        const QRgb c = b.pixel(x, y);
+        code = L.Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, x, y);
+    }
+    if (L.Bauteilhinweise) {
+        static const char* namen[8] = {"optische Bank",
+                                       "Quelle",
+                                       "Blende mit Zarvoneltik",
+                                       "Lampe zur Spaltbeleuchtung",
+                                       "Beobachtungsschirm",
+                                       nullptr,
+                                       "Schalter für Quelle",
+                                       "Schalter für Lampe"};
+        const int k = code & 0x7f;
+        Image1->setToolTip(k >= 0 && k < 8 && namen[k] ? QString::fromUtf8(namen[k]) : QString());
+    }
+    if (Bank_ziehen) {
+        // The scene follows the pointer for one redraw; the release makes it final.
+        const int mx = L.Mitte_x, my = L.Mitte_y;
+        L.Mitte_x += x - Druck_x;
+        L.Mitte_y += y - Druck_y;
+        Neu_zeichnen();
+        L.Mitte_x = mx;
+        L.Mitte_y = my;
+    }
+    if (Schirm_tasten) {
+        Druck_x = x;
+        Druck_y = y;
+        // Firing would repaint the hits under the read-out while the pointer moves.
+        if (Panel_Position_tag == 1) Timer_schuss.stop();
+        Panel_Position_tag = 1;
+        if (drin && code == Tlabor::Bauteil_Schirm)
+            L.Position_anzeigen(x, y);
+        else
+            Panel_Position->hide();
+    }
+}
+
+void TZarvoneltik::Image1MouseUp(Qt::MouseButton, int x, int y) {
+    if (Bank_ziehen) {
+        lab_->Labor.Mitte_x += x - Druck_x;
+        lab_->Labor.Mitte_y += y - Druck_y;
+        Bank_ziehen = false;
+        Neu_zeichnen();
+    }
+    if (Schirm_tasten) {
+        Panel_Position->hide();
+        Schirm_tasten = false;
+        Schusstimer_aktiv_setzen(lab_->Quelle.An);
+    }
+}
+
+void TZarvoneltik::Image1Click() {
+    const QImage& b = laborbild_->Bild();
+    if (!b.valid(Druck_x, Druck_y)) return;
+    const QRgb c = b.pixel(Druck_x, Druck_y);
+    const int code =
+        lab_->Labor.Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, Druck_x, Druck_y) & 0x7f;
+    switch (code) {
+    case Tlabor::Bauteil_Quelle:
+    case Tlabor::Bauteil_Blende:
+    case Tlabor::Bauteil_Lampe:
+    case Tlabor::Bauteil_Schirm:
+        Panel_umschalten(code);
+        break;
+    case Tlabor::Bauteil_nichts:
+        Alle_Panels_schliessen();
+        break;
+    case Tlabor::Bauteil_Quellschalter:
+        if (lab_->Kurs().Erlaubt(aQuelleSchalter)) Quelle_schalten();
+        break;
+    case Tlabor::Bauteil_Lampenschalter:
+        if (lab_->Kurs().Erlaubt(aLampeSchalter)) Lampe_schalten();
+        break;
+    default:
+        break;
+    }
+}
+
+// --------------------------------------------------------------------------- status bar
+
+void TZarvoneltik::StatusBar1MouseDown(int x) {
+    int bauteil = 0;
+    if (x < 169 * Faktor)
+        bauteil = Tlabor::Bauteil_Quelle;
+    else if (x < 267 * Faktor)
+        bauteil = Tlabor::Bauteil_Schirm;
+    else if (x < 556 * Faktor)
+        bauteil = Tlabor::Bauteil_Blende;
+    else if (x < 719 * Faktor)
+        bauteil = Tlabor::Bauteil_Lampe;
+    else if (x < 854 * Faktor)
+        bauteil = Tlabor::Bauteil_Schirm;
+    if (bauteil) Panel_oeffnen(bauteil);
+}
+
+void TZarvoneltik::StatusBar1MouseUp() {
+    // The key table (a later part of this window) hides here.
+}
+
+// --------------------------------------------------------------------------- buttons
+
+void TZarvoneltik::MyButton_QuelleClick() {
+    Panel_umschalten(Tlabor::Bauteil_Quelle);
+}
+void TZarvoneltik::MyButton_BlendeClick() {
+    Panel_umschalten(Tlabor::Bauteil_Blende);
+}
+void TZarvoneltik::MyButton_LampeClick() {
+    Panel_umschalten(Tlabor::Bauteil_Lampe);
+}
+void TZarvoneltik::MyButton_SchirmClick() {
+    Panel_umschalten(Tlabor::Bauteil_Schirm);
+}
+
+void TZarvoneltik::SpeedButton_quelleClick() {
+    if (lab_->Kurs().Erlaubt(aQuelleSchalter))
+        Quelle_schalten();
+    else
+        Glyphe_setzen(SpeedButton_quelle, lab_->Quelle.An);
+    setFocus();
+}
+
+void TZarvoneltik::SpeedButton_LampeClick() {
+    if (lab_->Kurs().Erlaubt(aLampeSchalter))
+        Lampe_schalten();
+    else
+        Glyphe_setzen(SpeedButton_Lampe, lab_->Lampe.An);
+    setFocus();
+}
+
+void TZarvoneltik::SpeedButton_SpeedMouseDown() {
+    if (!SpeedButton_Speed->isEnabled() || lab_->Versuch.Speed) return;
+    lab_->Versuch.Speed_beginnen();
+}
+
+void TZarvoneltik::SpeedButton_SpeedMouseUp() {
+    // Only a Speed press in progress ends; otherwise nothing changes and nothing sounds.
+    if (!lab_->Versuch.Speed) return;
+    lab_->Versuch.Speed_beenden();
+}
+
+void TZarvoneltik::Timer_schussTimer() {
+    lab_->Versuch.Schuss();
+}
+
+// --------------------------------------------------------------------------- perspective control
+
+void TZarvoneltik::Image_PerspektiveMouseDown(int x, int y) {
+    Knueppel_x = x;
+    Knueppel_y = y;
+    Timer_dreh.start();
+    Timer_drehTimer();
+}
+
+void TZarvoneltik::Image_PerspektiveMouseUp() {
+    Timer_dreh.stop();
+}
+
+void TZarvoneltik::Image_PerspektiveMouseMove(int x, int y) {
+    // Languages without names painted on the control get them as a hint.
+    if (Sprachtext(300) == "Quelle") return;
+    const int ecke = Eckzone(x, y, Faktor, TPerspektivsteuerung::Ecke);
+    if (ecke == 0) {
+        Panel_Hint->hide();
+        return;
+    }
+    if (Panel_Hint->isVisible()) return;
+    static constexpr int namen[5] = {0, 369, 371, 368, 370};
+    Panel_Hint->setText(Q(Sprachtext(namen[ecke])));
+    Panel_Hint->resize(Runden(1.2 * fontMetrics().horizontalAdvance(Panel_Hint->text())),
+                       Panel_Hint->sizeHint().height());
+    Panel_Hint->move(x + Bedienung->x() + Image_Perspektive->x(),
+                     y + Bedienung->y() + Image_Perspektive->y() + 20);
+    Panel_Hint->show();
+    Panel_Hint->raise();
+}
+
+void TZarvoneltik::Timer_drehTimer() {
+    using P = TPerspektivsteuerung;
+    Tlabor& L = lab_->Labor;
+    const int a = Knueppel_x, b = Knueppel_y;
+    const int ecke = Eckzone(a, b, Faktor, P::Ecke);
+    if (ecke != 0) {
+        const auto m = Ansichtsmitte(ecke, Bildmitte_x, Bildmitte_y, bildschirm_.Breite);
+        const bool schon_da = L.Mitte_x == m.x && L.Mitte_y == m.y && L.Ansicht == ecke;
+        L.Ansicht_setzen(ecke);
+        L.Mitte_x = m.x;
+        L.Mitte_y = m.y;
+        Timer_dreh.stop();
+        if (schon_da) return;
+    } else if (Eckzone(a, b, Faktor, P::Ring) != 0) {
+        // Between a corner and the cross: neither turns; the beep says so on every tick.
+        klaenge_->Piepen(500);
+        return;
+    } else {
+        if (L.Ansicht > 0) L.Ansicht = static_cast<int8_t>(-L.Ansicht);
+        const int g = Runden(a / Faktor), m = Runden(b / Faktor);
+        L.Drehwinkel_z = P::Winkel_z_weiter(L.Drehwinkel_z, Drehschritt_horizontal(g));
+        L.Drehwinkel_x = P::Winkel_x_weiter(L.Drehwinkel_x, Drehschritt_vertikal(m));
+    }
+    const bool lief = Timer_dreh.isActive();
+    Timer_dreh.stop();
+    L.Perspektive_pruefen();
+    laborbild_->Neu_aufbauen();
+    Spielen("Dreh");
+    Image1->repaint();
+    if (lief) Timer_dreh.start();
+}
+
+void TZarvoneltik::Ansicht_waehlen(int ansicht) {
+    const auto p = TPerspektivsteuerung::Eckpunkt(ansicht, Faktor);
+    Knueppel_x = p[0];
+    Knueppel_y = p[1];
+    Timer_drehTimer();
+}
+
+// --------------------------------------------------------------------------- keys
+
+bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod) {
+    switch (taste) {
+    case Qt::Key_S:
+        if (mod & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (!SpeedButton_Speed->isEnabled())
+            Abweisen();
+        else if (!lab_->Versuch.Speed)
+            SpeedButton_SpeedMouseDown();
+        return true;
+    case Qt::Key_F:
+        if (!(mod & Qt::AltModifier)) return false;
+        if (Feinheiten_oeffnen) Feinheiten_oeffnen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TZarvoneltik::FormKeyUp(int taste) {
+    if (taste == Qt::Key_S && SpeedButton_Speed->isEnabled()) SpeedButton_SpeedMouseUp();
+}
+
+bool TZarvoneltik::FormKeyPress(QChar zeichen) {
+    switch (zeichen.unicode()) {
+    case 'v':
+        Ansicht_waehlen(1);
+        return true;
+    case 'o':
+        Ansicht_waehlen(2);
+        return true;
+    case 'n':
+        Ansicht_waehlen(3);
+        return true;
+    case 'h':
+        Ansicht_waehlen(4);
+        return true;
+    case '*':
+        if (Feinheiten_oeffnen) Feinheiten_oeffnen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TZarvoneltik::keyPressEvent(QKeyEvent* e) {
+    const bool unten = FormKeyDown(e->key(), e->modifiers());
+    // "S" is a key held down, not a character; the other keys also arrive as characters.
+    if (!unten && !e->text().isEmpty()) FormKeyPress(e->text().front());
+    e->accept();
+}
+
+void TZarvoneltik::keyReleaseEvent(QKeyEvent* e) {
+    // Auto-repeat sends releases while the key is still held.
+    if (!e->isAutoRepeat()) FormKeyUp(e->key());
+    e->accept();
+}
+
+// --------------------------------------------------------------------------- mouse dispatch
+
+bool TZarvoneltik::eventFilter(QObject* objekt, QEvent* ereignis) {
+    const QEvent::Type typ = ereignis->type();
+    const bool maus = typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove ||
+                      typ == QEvent::MouseButtonRelease;
+    if (!maus) return QMainWindow::eventFilter(objekt, ereignis);
+    auto* m = static_cast<QMouseEvent*>(ereignis);
+    const QPoint p = m->position().toPoint();
+
+    if (objekt == Image1) {
+        if (typ == QEvent::MouseButtonPress) {
+            Image1MouseDown(m->button(), p.x(), p.y());
+        } else if (typ == QEvent::MouseMove) {
+            Image1MouseMove(p.x(), p.y());
+        } else {
+            Image1MouseUp(m->button(), p.x(), p.y());
+            // A click is a left press and release on the picture.
+            if (m->button() == Qt::LeftButton && Image1->rect().contains(p)) Image1Click();
+        }
+        return true;
+    }
+    if (objekt == Image_Perspektive) {
+        if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            Image_PerspektiveMouseDown(p.x(), p.y());
+        else if (typ == QEvent::MouseMove)
+            Image_PerspektiveMouseMove(p.x(), p.y());
+        else if (typ == QEvent::MouseButtonRelease)
+            Image_PerspektiveMouseUp();
+        return true;
+    }
+    if (objekt == StatusBar1) {
+        if (typ == QEvent::MouseButtonPress)
+            StatusBar1MouseDown(p.x());
+        else if (typ == QEvent::MouseButtonRelease)
+            StatusBar1MouseUp();
+        else
+            Panel_Hint->hide();
+        return true;
+    }
+    if (objekt == Bedienung) {
+        if (typ == QEvent::MouseMove) Panel_Hint->hide();
+        return false;
+    }
+    if (objekt == GroupBox_Fotolegende || std::find(Fotopanel.begin(), Fotopanel.end(), objekt) !=
+                                              Fotopanel.end()) {
+        // Positions in the coordinates of the box, whichever of its panels was pressed.
+        const QPoint q = static_cast<QWidget*>(objekt)->mapTo(GroupBox_Fotolegende, p);
+        if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+            Druck_x = q.x();
+            Druck_y = q.y();
+            Legende_ziehen = true;
+        } else if (typ == QEvent::MouseMove && Legende_ziehen) {
+            GroupBox_Fotolegende->move(GroupBox_Fotolegende->pos() +
+                                       QPoint(q.x() - Druck_x, q.y() - Druck_y));
+        } else if (typ == QEvent::MouseButtonRelease) {
+            Legende_ziehen = false;
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// --------------------------------------------------------------------------- TFensterschnittstelle
+
+void TZarvoneltik::Statustext_setzen(int panel, const std::string& text) {
+    if (panel >= 0 && panel < 9) Statuspanel[panel]->setText(Q(text));
+}
+
+void TZarvoneltik::Zoomhinweis_zeigen(bool sichtbar) {
+    Panel_Zoom->setVisible(sichtbar);
+    if (sichtbar) Panel_Zoom->raise();
+}
+
+void TZarvoneltik::Schusstimer_aktiv_setzen(bool aktiv) {
+    if (aktiv)
+        Timer_schuss.start();
+    else
+        Timer_schuss.stop();
+}
+
+void TZarvoneltik::Schusstimer_intervall_setzen(int millisekunden) {
+    Timer_schuss.setInterval(millisekunden);
+}
+
+void TZarvoneltik::Klang_spielen(const std::string& name) {
+    klaenge_->Spielen(Q(name));
+}
+
+void TZarvoneltik::Klang_schleife(const std::string& name) {
+    klaenge_->Schleife(Q(name));
+}
+
+void TZarvoneltik::Speedknopf_aktiv_setzen(bool aktiv) {
+    SpeedButton_Speed->setEnabled(aktiv);
+}
+
+void TZarvoneltik::Speedknopf_gedrueckt_setzen(bool gedrueckt) {
+    SpeedButton_Speed->setDown(gedrueckt);
+}
+
+void TZarvoneltik::Quellknopf_setzen(bool an) {
+    Glyphe_setzen(SpeedButton_quelle, an);
+}
+
+void TZarvoneltik::Lampenknoepfe_aktiv_setzen(bool aktiv) {
+    MyButton_Lampe->setEnabled(aktiv);
+    SpeedButton_Lampe->setEnabled(aktiv);
+}
+
+void TZarvoneltik::Lampenknopf_setzen(bool an) {
+    Glyphe_setzen(SpeedButton_Lampe, an);
+}
+
+void TZarvoneltik::Fotolegende_zeigen(bool sichtbar) {
+    GroupBox_Fotolegende->setVisible(sichtbar);
+    if (sichtbar) GroupBox_Fotolegende->raise();
+}
+
+void TZarvoneltik::Lampe_unterdruecken_aktiv_setzen(bool aktiv) {
+    Lampe_unterdruecken_aktiv = aktiv;
+}
+
+void TZarvoneltik::Fortschritt_zeigen(bool sichtbar) {
+    if (sichtbar) {
+        fortschritt_->Zeigen(Programm().Sprache);
+        if (!wartecursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+        wartecursor_ = true;
+    } else {
+        fortschritt_->Verbergen();
+        if (wartecursor_) QApplication::restoreOverrideCursor();
+        wartecursor_ = false;
+    }
+}
+
+void TZarvoneltik::Fortschritt_setzen(int prozent) {
+    fortschritt_->Position_setzen(prozent);
+}
+
+void TZarvoneltik::Positionsanzeige_zeigen(const std::string& text, int x, int y) {
+    Panel_Position->setText(Q(text));
+    Panel_Position->adjustSize();
+    Panel_Position->move(Image1->pos() + QPoint(x, y));
+    Panel_Position->show();
+    Panel_Position->raise();
+}
+
+void TZarvoneltik::Positionsanzeige_verbergen() {
+    Panel_Position->hide();
+}

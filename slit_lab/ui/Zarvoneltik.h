@@ -1,0 +1,213 @@
+#pragma once
+// The laboratory window "Zarvoneltik": the virtual double-slit laboratory itself.
+//
+// What the user sees: the large picture `Image1` (1050 x 750 pixels, never scaled, placed at
+// (-8, -8) so its border lies outside the client area) with the optical bench in perspective:
+// source, aperture with two slits, lamp and observation screen. At the bottom right the control
+// group `Bedienung`: the perspective control (a square with four corner buttons for the views
+// "vorn", "oben", "norm", "hinten" and a cross of arrows that turns the bench while held), the
+// four bench buttons that open the device panels, the power buttons of source and lamp and
+// "Speed" (while held, 151 particles per millisecond are collected and drawn at the release).
+// At the bottom left the draggable photo legend "Daten zu den Fotos", along the bottom the
+// status bar with nine panels (particle type, energy, hits, slit width and distance, lamp, zoom,
+// file name). The picture answers the mouse: a click on a component opens or closes its panel,
+// a click on a switch turns source or lamp on or off, dragging the bench moves the scene, and
+// holding the button on the screen shows the lateral position under the pointer.
+//
+// Which model object it drives: it creates and owns the one TLaboraufbau (Labor, Blende,
+// Schirm, Bank, Quelle, Lampe, Versuch) and the picture TLaborbild that paints it; it is the
+// model's TFensterschnittstelle (status texts, timer, sounds, buttons, progress window, position
+// read-out). The firing timer `Timer_schuss` calls Versuch.Schuss() every 10 ms (1 ms while
+// Speed is held). View changes write the projection fields of Labor and rebuild the picture.
+//
+// Layout: everything is given in design pixels of a 1024-pixel-wide client area and scaled by
+// `Faktor` = client width / 1024 (Skaliert(x) = Round(Faktor * x)); positionierung() lays the
+// window out again after every change of size. The screen it lays itself out for is handed in
+// (TBildschirm), so the window-or-full-screen decision can be tested at any width.
+//
+// Stand-ins until the later windows exist: the device panels behind TPanelschnittstelle (a
+// recording TPanelattrappe), the sounds behind TKlangausgabe (silent), the progress window
+// (TFortschrittsfenster). The course permits everything (the model's default TKursschnittstelle).
+
+#include "drawing/Laborbild.h"
+#include "model/Fensterschnittstelle.h"
+#include "model/Laboraufbau.h"
+#include "ui/Bildschirm.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QFrame;
+class TFortschrittsanzeige;
+class TKlangausgabe;
+class TPanelschnittstelle;
+class TPanelattrappe;
+
+class TZarvoneltik : public QMainWindow, public TFensterschnittstelle {
+    Q_OBJECT
+public:
+    explicit TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern = nullptr);
+    ~TZarvoneltik() override;
+
+    TLaboraufbau& Lab() { return *lab_; }
+    TLaborbild& Laborbild() { return *laborbild_; }
+    const TBildschirm& Bildschirm() const { return bildschirm_; }
+
+    // Lays the window out for its current client size.
+    void positionierung();
+    // Window mode (client 1024 x 768 on large screens, 800 x 600 through the later menu) or
+    // full screen of the injected screen's size; both end with positionierung().
+    void Fenster_einrichten(int breite, int hoehe);
+    void Vollbild_einrichten();
+
+    // The exchangeable parts (not owned; null puts back the window's own stand-in).
+    void Panels_setzen(TPanelschnittstelle* p);
+    void Klaenge_setzen(TKlangausgabe* k);
+    void Fortschrittsanzeige_setzen(TFortschrittsanzeige* f);
+    TPanelschnittstelle& Panels() { return *panels_; }
+    TFortschrittsanzeige& Fortschrittsanzeige() { return *fortschritt_; }
+
+    // The projection fine-tuning window, opened modally from the keys "*" and Alt+F. Nothing
+    // until the program plugs it in.
+    std::function<void()> Feinheiten_oeffnen;
+
+    // --- layout values ---
+    double Faktor = 1.0;
+    int Skaliert(double x) const;
+    int Bildmitte_x = 512;
+    int Bildmitte_y = 384;
+    int Panelanker_x = 0;
+    int Panelanker_y = 0;
+    bool Fenstermodus = true;
+    // Name of the picture shown on the perspective control ("button1", "button0_k", ...).
+    QString Perspektivbild;
+
+    // --- handlers (public: the keys, the later panels and the tests call them) ---
+    void Image1MouseDown(Qt::MouseButton knopf, int x, int y);
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(Qt::MouseButton knopf, int x, int y);
+    void Image1Click();
+    void StatusBar1MouseDown(int x);
+    void StatusBar1MouseUp();
+    void SpeedButton_SpeedMouseDown();
+    void SpeedButton_SpeedMouseUp();
+    void SpeedButton_quelleClick();
+    void SpeedButton_LampeClick();
+    void MyButton_QuelleClick();
+    void MyButton_BlendeClick();
+    void MyButton_LampeClick();
+    void MyButton_SchirmClick();
+    void Image_PerspektiveMouseDown(int x, int y);
+    void Image_PerspektiveMouseUp();
+    void Image_PerspektiveMouseMove(int x, int y);
+    void Timer_drehTimer();
+    void Timer_schussTimer();
+    // Keys: FormKeyDown for keys by code (S, F1, arrows, Alt+F), FormKeyPress for characters.
+    // Both return whether they used the key.
+    bool FormKeyDown(int taste, Qt::KeyboardModifiers mod);
+    void FormKeyUp(int taste);
+    bool FormKeyPress(QChar zeichen);
+    // A standard view 1..4 as a press in the middle of its corner of the perspective control.
+    void Ansicht_waehlen(int ansicht);
+
+    // Source and lamp power as the later source and lamp panels switch them.
+    void Quelle_schalten();
+    void Lampe_schalten();
+
+    // --- controls ---
+    QWidget* Klient = nullptr; // the client area
+    QWidget* Image1 = nullptr;
+    QWidget* StatusBar1 = nullptr;
+    std::array<QLabel*, 9> Statuspanel{};
+    QGroupBox* Bedienung = nullptr;
+    QWidget* Image_Perspektive = nullptr;
+    QPushButton* MyButton_Quelle = nullptr;
+    QPushButton* MyButton_Blende = nullptr;
+    QPushButton* MyButton_Lampe = nullptr;
+    QPushButton* MyButton_Schirm = nullptr;
+    QPushButton* SpeedButton_Speed = nullptr;
+    QToolButton* SpeedButton_quelle = nullptr;
+    QToolButton* SpeedButton_Lampe = nullptr;
+    QGroupBox* GroupBox_Fotolegende = nullptr;
+    std::array<QFrame*, 3> Fotopanel{};
+    std::array<QLabel*, 3> Foto_Typ{};
+    QLabel* Panel_Zoom = nullptr;
+    QLabel* Panel_Hint = nullptr;
+    QLabel* Panel_Position = nullptr;
+    int Panel_Position_tag = 0;
+    QTimer Timer_schuss;
+    QTimer Timer_dreh;
+
+    // --- mouse state ---
+    int Druck_x = 0, Druck_y = 0;
+    int Knueppel_x = 0, Knueppel_y = 0;
+    bool Bank_ziehen = false;
+    bool Schirm_tasten = false;
+    bool Legende_ziehen = false;
+    // State of the menu item "&Lampe unterdrücken" (the menu comes later).
+    bool Lampe_unterdruecken_aktiv = true;
+
+    // --- TFensterschnittstelle ---
+    void Statustext_setzen(int panel, const std::string& text) override;
+    void Zoomhinweis_zeigen(bool sichtbar) override;
+    void Schusstimer_aktiv_setzen(bool aktiv) override;
+    void Schusstimer_intervall_setzen(int millisekunden) override;
+    void Klang_spielen(const std::string& name) override;
+    void Klang_schleife(const std::string& name) override;
+    void Speedknopf_aktiv_setzen(bool aktiv) override;
+    void Speedknopf_gedrueckt_setzen(bool gedrueckt) override;
+    void Quellknopf_setzen(bool an) override;
+    void Lampenknoepfe_aktiv_setzen(bool aktiv) override;
+    void Lampenknopf_setzen(bool an) override;
+    void Fotolegende_zeigen(bool sichtbar) override;
+    void Lampe_unterdruecken_aktiv_setzen(bool aktiv) override;
+    void Fortschritt_zeigen(bool sichtbar) override;
+    void Fortschritt_setzen(int prozent) override;
+    void Positionsanzeige_zeigen(const std::string& text, int x, int y) override;
+    void Positionsanzeige_verbergen() override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    // Bedienung, its children and the photo legend for the current Faktor; luecke is the gap
+    // above the status bar in design pixels (5 at creation, 4 after a relayout).
+    void Bedienung_anordnen(int luecke, bool breite_knoepfe);
+    void Statusleiste_anordnen();
+    void Schriften_setzen();
+    QSize Klientgroesse() const;
+    void Panel_umschalten(int bauteil);
+    void Panel_oeffnen(int bauteil);
+    void Alle_Panels_schliessen();
+    void Abweisen();
+    void Neu_zeichnen();
+    void Glyphe_setzen(QToolButton* knopf, bool an);
+    void Spielen(const char* name);
+
+    TBildschirm bildschirm_;
+    std::unique_ptr<TLaboraufbau> lab_;
+    std::unique_ptr<TLaborbild> laborbild_;
+    std::unique_ptr<TPanelattrappe> eigene_panels_;
+    std::unique_ptr<TKlangausgabe> eigene_klaenge_;
+    std::unique_ptr<TFortschrittsanzeige> eigener_fortschritt_;
+    TPanelschnittstelle* panels_ = nullptr;
+    TKlangausgabe* klaenge_ = nullptr;
+    TFortschrittsanzeige* fortschritt_ = nullptr;
+    QImage perspektivbild_;
+    bool wartecursor_ = false;
+};
