@@ -23,7 +23,8 @@ public:
     virtual void Schusstimer_intervall_setzen(int /*millisekunden*/) {}
 
     // Sounds by resource name ("voll", "Qclick", "Qclick1", "pswitch3", ...). The model only
-    // calls these when `Labor.Sound_an`. Klang_schleife plays until the next Klang_spielen.
+    // calls these when `Labor.Sound_an`, except "voll" (the screen is full and the source
+    // stops), which plays always. Klang_schleife plays until the next Klang_spielen.
     virtual void Klang_spielen(const std::string& /*name*/) {}
     virtual void Klang_schleife(const std::string& /*name*/) {}
 
@@ -46,6 +47,10 @@ public:
     virtual void Fotostreifen_haken_setzen(bool /*an*/) {}
     virtual void Legende_haken_setzen(bool /*an*/) {}
     virtual void Fotolegende_zeigen(bool /*sichtbar*/) {}
+
+    // Photo k (1..3) was deleted by the model: legend row k back to "no photo", the screen
+    // panel's delete button k disabled.
+    virtual void Foto_entfernen(int /*foto*/) {}
 
     // Menu entry "&Lampe unterdrücken".
     virtual void Lampe_unterdruecken_aktiv_setzen(bool /*aktiv*/) {}

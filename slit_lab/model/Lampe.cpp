@@ -90,8 +90,14 @@ void TLampe::Lichtwellenlaenge_setzen(int32_t nm) {
 
 void TLampe::Licht_geaendert() {
     Farbe_aus_Wellenlaenge(Lichtwellenlaenge, Helligkeit(), Lichtfarbe);
-    if (An) Farbe = Lichtfarbe;
     Statustext_setzen();
-    A.Versuch.Verteilungen_berechnen();
-    A.Versuch.Versuch_loeschen();
+    // A dark lamp lights nothing: the pattern and the hits stay as they are.
+    if (!An) return;
+    Farbe = Lichtfarbe;
+    if (A.Quelle.Quantenobjekt) {
+        A.Versuch.Verteilungen_berechnen();
+        A.Versuch.Versuch_loeschen();
+    } else {
+        A.Labor.Alles_zeichnen();
+    }
 }

@@ -44,15 +44,16 @@ public:
     // redraw, sound, buttons, course bookkeeping. Switching on an unavailable lamp (balls, spray,
     // photons, or suppressed) is refused: returns false, nothing changes.
     bool Schalten(bool an);
-    // Intensity and wavelength (clamped to their ranges): light colour, status text,
-    // distributions, emptying.
+    // Intensity and wavelength (clamped to their ranges): light colour and status text; with the
+    // lamp on also its colour on the bench, then distributions and emptying for a quantum
+    // object, a redraw for a classical one. With the lamp off the hits stay.
     void Intensitaet_setzen(int32_t prozent);
     void Lichtwellenlaenge_setzen(int32_t nm);
     // Status panel 5 from the lamp state (on: wavelength and intensity; off: the off word).
     void Statustext_setzen();
 
 private:
-    // After intensity or wavelength changed: light colour, status text, distributions, emptying.
+    // After intensity or wavelength changed (see Intensitaet_setzen).
     void Licht_geaendert();
 
     TLaboraufbau& A;

@@ -118,7 +118,7 @@ void TQuelle::Blitz_aus() {
 
 bool TQuelle::Schalten(bool an) {
     TFensterschnittstelle& f = A.Fenster();
-    if (an && A.Versuch.Zoomhinweis) {
+    if (A.Versuch.Zoomhinweis) {
         f.Quellknopf_setzen(An);
         return false;
     }

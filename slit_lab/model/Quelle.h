@@ -75,8 +75,8 @@ public:
     // Switch the source on or off (the model part of the source switch): timer, Speed button,
     // source buttons and the screen panel's "Reset" follow; a Speed press in progress ends and
     // its hits are drawn; the lab is redrawn and "Pswitch2" played.
-    // Switching on is refused (returns false, nothing changes) while the zoom notice is up:
-    // the pattern would not reach the screen.
+    // While the zoom notice is up the switch does nothing, on or off (returns false; the
+    // buttons are put back to the state of the source).
     bool Schalten(bool an);
 
     // "4 pm": the shown wavelength; "100 keV": the energy text.

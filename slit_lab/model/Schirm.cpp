@@ -148,6 +148,7 @@ void Tschirm::Foto_loeschen(int k) {
     --Fotozahl;
     Foto_vorhanden[k] = false;
     Fototreffer[k] = 0;
+    A.Fenster().Foto_entfernen(k);
     Fotos_neu_zeichnen();
 }
 

@@ -68,7 +68,8 @@ public:
 
     // Project the photo hits and repaint the photo layer (when the photo strips are shown).
     void Fotos_zeichnen();
-    // Take photo k of the current strip k; delete photo k.
+    // Take photo k of the current strip k; delete photo k (an existing one; the window hears
+    // of it through Foto_entfernen, whoever deleted it).
     void Foto_machen(int k);
     void Foto_loeschen(int k);
 

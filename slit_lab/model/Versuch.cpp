@@ -467,7 +467,8 @@ void TVersuch::Schuss() {
     // clearing the hit layer (a change of view) clears Voll while the strip stays full.
     if (Voll || Streifen_ueberfuellt()) {
         Voll = true;
-        A.Klang("voll");
+        // The one sound that plays even with sound off: the user must notice the stop.
+        f.Klang_spielen("voll");
         A.Quelle.An = false;
         f.Speedknopf_aktiv_setzen(false);
         f.Schusstimer_aktiv_setzen(false);

@@ -37,6 +37,7 @@ struct TFensterAufzeichner : TFensterschnittstelle {
     int Legendenhaken = -1;
     int Legende_sichtbar = -1;
     int Lampe_unterdruecken = -1;
+    std::vector<int> Fotos_entfernt; // every Foto_entfernen call
     std::vector<bool> Fortschritt;
     std::vector<int> Prozente;
     std::string Position;
@@ -60,6 +61,7 @@ struct TFensterAufzeichner : TFensterschnittstelle {
     void Legende_haken_setzen(bool an) override { Legendenhaken = an; }
     void Fotolegende_zeigen(bool s) override { Legende_sichtbar = s; }
     void Lampe_unterdruecken_aktiv_setzen(bool a) override { Lampe_unterdruecken = a; }
+    void Foto_entfernen(int k) override { Fotos_entfernt.push_back(k); }
     void Fortschritt_zeigen(bool s) override { Fortschritt.push_back(s); }
     void Fortschritt_setzen(int p) override { Prozente.push_back(p); }
     void Positionsanzeige_zeigen(const std::string& t, int x, int y) override {

@@ -97,9 +97,12 @@ TEST(Schirm, FotosMachenErsetzenLoeschen) {
     EXPECT_EQ(s.Fotozahl, 1);
     EXPECT_FALSE(s.Foto_vorhanden[2]);
     EXPECT_EQ(s.Fototreffer[2], 0);
+    EXPECT_EQ(t.Fenster.Fotos_entfernt, std::vector<int>{2});
     s.Foto_loeschen(2); // not present: nothing to count down
     s.Foto_loeschen(9);
+    s.Foto_loeschen(0);
     EXPECT_EQ(s.Fotozahl, 1);
+    EXPECT_EQ(t.Fenster.Fotos_entfernt, std::vector<int>{2});
 }
 
 TEST(Schirm, AuswertungUndLegende) {

@@ -151,12 +151,21 @@ TEST(Sichtbarkeit, UnsichtbaresMusterHaeltDasFeuer) {
     EXPECT_TRUE(t.L.Versuch.Zoomhinweis);
     EXPECT_EQ(t.Fenster.Zoomhinweis, 1);
     EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
+    // Behind the notice the switch does nothing, neither off nor on.
+    const auto klaenge = t.Fenster.Klaenge.size();
+    EXPECT_FALSE(t.L.Quelle.Schalten(false));
+    EXPECT_TRUE(t.L.Quelle.An);
+    EXPECT_EQ(t.Fenster.Quellknopf, 1);
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
+    t.L.Schirm.Zoom_setzen(1000);
+    EXPECT_EQ(t.Fenster.Timer_aktiv, 1); // the source stayed on
     EXPECT_TRUE(t.L.Quelle.Schalten(false));
-    // Behind the notice the source cannot be switched on.
+    t.L.Schirm.Zoom_setzen(100000);
     EXPECT_FALSE(t.L.Quelle.Schalten(true));
     EXPECT_FALSE(t.L.Quelle.An);
     EXPECT_EQ(t.Fenster.Quellknopf, 0);
     EXPECT_EQ(t.Fenster.Timer_aktiv, 0);
+    EXPECT_EQ(t.Fenster.Klaenge.size(), klaenge + 1); // only the accepted switch-off sounded
     t.L.Schirm.Zoom_setzen(1000);
     EXPECT_EQ(t.Fenster.Timer_aktiv, 0); // the source is off
     EXPECT_TRUE(t.L.Quelle.Schalten(true));
@@ -391,6 +400,8 @@ TEST(Loeschen, AllesZuruecksetzen) {
     EXPECT_FALSE(t.L.Quelle.An);
     EXPECT_FALSE(t.L.Lampe.An);
     EXPECT_EQ(s.Fotozahl, 0);
+    // The window learns of each deleted photo, so legend rows and delete buttons follow.
+    EXPECT_EQ(t.Fenster.Fotos_entfernt, (std::vector<int>{1, 3}));
     EXPECT_EQ(t.Kurs.Aktiv_verlauf, (std::vector<bool>{false, true}));
     EXPECT_EQ(t.Fenster.Lampe_unterdruecken, 0);
 }
@@ -550,3 +561,73 @@ TEST(BeschaedigteWerte, ZaehlerUndEinheiten) {
     EXPECT_TRUE(v.Voll);
     EXPECT_EQ(t.Fenster.Anzahl("voll"), 1);
 }
+
+TEST(Voll, SpieltAuchBeiAbgeschaltetemTon) {
+    TLaborMitFakes t;
+    TVersuch& v = t.L.Versuch;
+    t.L.Quelle.Schalten(true);
+    t.L.Labor.Sound_an = false;
+    v.Trefferzahl = {0, 9001, 0, 0, 0};
+    t.Fenster.Klaenge.clear();
+    v.Schuss();
+    EXPECT_FALSE(t.L.Quelle.An);
+    EXPECT_EQ(t.Fenster.Klaenge, std::vector<std::string>{"voll"});
+}
+
+namespace {
+struct TLichtfall {
+    const char* name;
+    bool lampe_an;
+    bool quant;         // forced classical only to reach the classical branch
+    bool muster_bleibt; // distributions unchanged
+    bool treffer_bleiben;
+};
+} // namespace
+
+class Lichtaenderung : public ::testing::TestWithParam<TLichtfall> {};
+
+TEST_P(Lichtaenderung, MusterUndTrefferNurBeiBrennenderLampe) {
+    const TLichtfall& f = GetParam();
+    for (int art = 0; art < 2; ++art) { // 0 intensity, 1 wavelength
+        TLaborMitFakes t;
+        TVersuch& v = t.L.Versuch;
+        TLampe& l = t.L.Lampe;
+        t.L.Schirm.Zoom_setzen(1000); // lamp shares show in the pattern at this zoom
+        if (f.lampe_an) l.Schalten(true);
+        t.L.Quelle.Quantenobjekt = f.quant;
+        feuern(t.L, 20);
+        const auto muster = v.Verteilung_I;
+        const auto muster_a = v.Verteilung_A;
+        const float gewicht = v.Gewicht_registriert;
+        const int alles = t.Zeichner.Alles;
+        const TFarbe licht = l.Lichtfarbe;
+        const TFarbe farbe = l.Farbe;
+        t.Fenster.Status.erase(5);
+        if (art == 0)
+            l.Intensitaet_setzen(10);
+        else
+            l.Lichtwellenlaenge_setzen(400);
+        SCOPED_TRACE(std::string(f.name) + (art == 0 ? " Intensitaet" : " Wellenlaenge"));
+        EXPECT_NE(l.Lichtfarbe, licht);
+        EXPECT_EQ(t.Fenster.Status[5], f.lampe_an ? (art == 0 ? "Lampe: 750 nm bei 10%"
+                                                              : "Lampe: 400 nm bei 85%")
+                                                  : "Lampe: (aus)");
+        EXPECT_EQ(l.Farbe, f.lampe_an ? l.Lichtfarbe : farbe);
+        // The intensity moves the registered share, the wavelength the patterns.
+        EXPECT_EQ(v.Verteilung_I == muster && v.Verteilung_A == muster_a &&
+                      v.Gewicht_registriert == gewicht,
+                  f.muster_bleibt);
+        EXPECT_EQ(v.Schusszahl == 20, f.treffer_bleiben);
+        EXPECT_EQ(t.L.Schirm.Leer, !f.treffer_bleiben);
+        if (!f.quant) {
+            EXPECT_EQ(t.Zeichner.Alles, alles + 1); // the bench shows the new colour
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lampe, Lichtaenderung,
+    ::testing::Values(TLichtfall{"aus", false, true, true, true},
+                      TLichtfall{"an", true, true, false, false},
+                      TLichtfall{"an_klassisch", true, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
