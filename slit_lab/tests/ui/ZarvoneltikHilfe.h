@@ -1,0 +1,75 @@
+#pragma once
+// Shared helpers of the laboratory window tests: the window on a screen of a given size, with
+// German texts, a recording sound output and the recording panel stand-in installed.
+
+#include "model/Programmzustand.h"
+#include "model/Sprache.h"
+#include "ui/Klangausgabe.h"
+#include "ui/Panelschnittstelle.h"
+#include "ui/Zarvoneltik.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct TKlangprotokoll : TKlangausgabe {
+    std::vector<QString> gespielt;
+    std::vector<QString> schleifen;
+    std::vector<int> piepe;
+    void Spielen(const QString& n) override { gespielt.push_back(n); }
+    void Schleife(const QString& n) override { schleifen.push_back(n); }
+    void Piepen(int hz) override { piepe.push_back(hz); }
+    int Anzahl(const QString& n) const {
+        int z = 0;
+        for (const QString& g : gespielt)
+            z += g == n;
+        return z;
+    }
+};
+
+struct TFensterprobe {
+    TKlangprotokoll klaenge;
+    TPanelattrappe panels;
+    std::unique_ptr<TZarvoneltik> w;
+
+    explicit TFensterprobe(int breite, int hoehe, int ppi = 96, bool zeigen = true) {
+        Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
+        Programm() = TProgrammzustand{};
+        w = std::make_unique<TZarvoneltik>(TBildschirm{breite, hoehe, ppi});
+        w->Klaenge_setzen(&klaenge);
+        w->Panels_setzen(&panels);
+        w->Lab().Versuch.Zufall.seed(4711);
+        if (zeigen) w->show();
+    }
+    ~TFensterprobe() { w.reset(); }
+
+    TLaboraufbau& lab() { return w->Lab(); }
+    Tlabor& L() { return w->Lab().Labor; }
+
+    // The component code at a picture point, as the window asks the model.
+    int Bauteil(int x, int y) {
+        const QRgb c = w->Laborbild().Bild().pixel(x, y);
+        return L().Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, x, y);
+    }
+    // A picture point of that component, searched on a coarse grid from the middle outwards
+    // (points well inside: the neighbours 3 pixels away belong to it too).
+    std::optional<QPoint> Punkt_von(int code) {
+        for (int r = 0; r < 520; r += 6)
+            for (int y = std::max(10, 375 - r); y <= std::min(740, 375 + r); y += 6)
+                for (int x : {525 - r, 525 + r})
+                    if (x > 10 && x < 1040 && innen(code, x, y)) return QPoint(x, y);
+        for (int y = 10; y < 740; y += 3)
+            for (int x = 10; x < 1040; x += 3)
+                if (innen(code, x, y)) return QPoint(x, y);
+        return std::nullopt;
+    }
+
+private:
+    bool innen(int code, int x, int y) {
+        return Bauteil(x, y) == code && Bauteil(x - 3, y) == code && Bauteil(x + 3, y) == code &&
+               Bauteil(x, y - 3) == code && Bauteil(x, y + 3) == code;
+    }
+};
