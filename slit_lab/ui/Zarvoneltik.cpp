@@ -950,6 +950,11 @@ void TZarvoneltik::Fotolegende_zeigen(bool sichtbar) {
     if (sichtbar) GroupBox_Fotolegende->raise();
 }
 
+void TZarvoneltik::Foto_entfernen(int foto) {
+    // The legend row goes back to "no photo"; the screen panel's delete buttons come with it.
+    if (foto >= 1 && foto <= 3) Foto_Typ[foto - 1]->setText("kein Foto");
+}
+
 void TZarvoneltik::Lampe_unterdruecken_aktiv_setzen(bool aktiv) {
     Lampe_unterdruecken_aktiv = aktiv;
 }

@@ -169,6 +169,7 @@ public:
     void Lampenknoepfe_aktiv_setzen(bool aktiv) override;
     void Lampenknopf_setzen(bool an) override;
     void Fotolegende_zeigen(bool sichtbar) override;
+    void Foto_entfernen(int foto) override;
     void Lampe_unterdruecken_aktiv_setzen(bool aktiv) override;
     void Fortschritt_zeigen(bool sichtbar) override;
     void Fortschritt_setzen(int prozent) override;

@@ -309,6 +309,11 @@ TEST(ZarvoneltikFotolegende, ZiehenVerschiebtDieGruppe) {
     EXPECT_EQ(p.w->GroupBox_Fotolegende->pos(), vorher + QPoint(25, -40));
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(p.w->Legende_ziehen);
+    p.w->Foto_Typ[2]->setText("Foto");
+    p.w->Foto_entfernen(3);
+    EXPECT_EQ(p.w->Foto_Typ[2]->text(), "kein Foto");
+    p.w->Foto_entfernen(0); // no such photo: nothing happens
+    p.w->Foto_entfernen(4);
 }
 
 } // namespace
