@@ -15,9 +15,6 @@ namespace {
 constexpr int Erster_Bin = -196;
 constexpr int Letzter_Bin = 196;
 
-// A rejection search for an interfering hit gives up after this many proposals and draws the
-// bin exactly from the cumulative sum instead (same distribution, bounded time).
-constexpr int Interferenz_Versuche = 20000;
 // Aim points drawn for one particle before the tick gives up (only possible with both slits
 // closed, which the aperture's invariant forbids).
 constexpr int Ziel_Versuche = 100000;
@@ -382,6 +379,24 @@ void TVersuch::Interferenz_neu_berechnen() {
     Interferenz_berechnen(b.Spalt1_offen, b.Spalt2_offen, A.Quelle.Wellenlaenge, b.Spaltabstand,
                           b.Spaltbreite);
     m_ = m_alt;
+    Summen_bilden(Verteilung_I, summen_i_);
+}
+
+void TVersuch::Summen_bilden(const std::array<int32_t, 401>& v, TSummen& s) {
+    int64_t summe = 0;
+    for (int x = -199; x <= 198; ++x) {
+        summe += std::clamp(v[x + 200], 0, 400);
+        s.bis[x + 199] = summe;
+    }
+    s.gesamt = summe;
+    const double a = double(summe) / (398.0 * 400.0);
+    s.treffer_499 = 1.0 - std::pow(1.0 - a, 499);
+}
+
+int32_t TVersuch::Bin_ziehen(const TSummen& s) {
+    const int64_t r = std::uniform_int_distribution<int64_t>(0, s.gesamt - 1)(Zufall);
+    const auto i = std::upper_bound(s.bis.begin(), s.bis.end(), r) - s.bis.begin();
+    return static_cast<int32_t>(i) - 199;
 }
 
 int32_t TVersuch::Interferenzbin() {
@@ -390,31 +405,23 @@ int32_t TVersuch::Interferenzbin() {
         // Nothing of the pattern reaches the screen at this zoom: the hit lands anywhere.
         return Zufallszahl(Letzter_Bin - Erster_Bin) + Erster_Bin;
     }
-    // Rejection sampling: uniform proposal over 398 bins, envelope 400.
-    for (int n = 0; n < Interferenz_Versuche; ++n) {
-        const int32_t x = Zufallszahl(397) - 199;
-        if (Zufallszahl(399) < Verteilung_I[x + 200]) return x;
-    }
-    // A very thin pattern: draw the bin from the cumulative sum (same distribution).
-    int64_t r = std::uniform_int_distribution<int64_t>(0, i_summe_ - 1)(Zufall);
-    for (int x = -199; x <= 198; ++x) {
-        r -= std::max(Verteilung_I[x + 200], 0);
-        if (r < 0) return x;
-    }
-    return 0;
+    // Rejection sampling with a uniform proposal over 398 bins and envelope 400 takes bin x in
+    // proportion to its value; the bin is drawn from the cumulative sum in one step instead,
+    // so a thin pattern costs no more than a wide one.
+    if (summen_i_.gesamt <= 0) return 0; // only values the sums clamp away (damaged input)
+    return Bin_ziehen(summen_i_);
 }
 
 int32_t TVersuch::Landebin(bool registriert, bool spalt1) {
     if (registriert) {
-        const auto& v = spalt1 ? Verteilung_A : Verteilung_B;
-        for (int n = 1; n <= 500; ++n) {
-            const int32_t x = Zufallszahl(397) - 199;
-            const int32_t y = Zufallszahl(399);
-            // The 500th proposal is not taken even when it fits: the pattern lies almost
-            // entirely beside the screen, the particle interferes instead.
-            if (n == 500) break;
-            if (y < v[x + 200]) return x;
-        }
+        // A registered particle lands by its slit's pattern when one of 499 uniform proposals
+        // (envelope 400) is taken; when the pattern lies almost entirely beside the screen none
+        // is, and the particle interferes instead. Drawn here with the same probabilities: first
+        // whether a proposal is taken, then which bin.
+        const TSummen& s = spalt1 ? summen_a_ : summen_b_;
+        if (s.gesamt > 0 &&
+            std::uniform_real_distribution<double>(0.0, 1.0)(Zufall) < s.treffer_499)
+            return Bin_ziehen(s);
     }
     return Interferenzbin();
 }
@@ -493,8 +500,11 @@ void TVersuch::Schuss() {
     const double h = lampe.Lichtwellenlaenge * 0.5 / lampe.Nanometer;
     const double luecke = (blende.Spaltabstand - blende.Spaltbreite) / s;
 
-    // Verteilung_I is a public field (files and tests write it): take its mass afresh.
+    // The distributions are public fields (files and tests write them): take their sums afresh.
     i_summe_ = Interferenzsumme();
+    Summen_bilden(Verteilung_A, summen_a_);
+    Summen_bilden(Verteilung_B, summen_b_);
+    Summen_bilden(Verteilung_I, summen_i_);
     int i = -1;
     A.Quelle.Blitz_an();
     for (;;) {

@@ -118,6 +118,17 @@ private:
     // Verteilung_I for the open slits (nothing when neither is open).
     void Interferenz_berechnen(bool spalt1, bool spalt2, double wellenlaenge, int32_t spaltabstand,
                                int32_t spaltbreite);
+    // Cumulative sums of a distribution over the proposal range -199..198, each bin's value
+    // clamped to 0..400 (the chance that a uniform proposal with envelope 400 takes it), and the
+    // chance that one of the 499 counted proposals of a registered particle is taken.
+    struct TSummen {
+        std::array<int64_t, 398> bis{};
+        int64_t gesamt = 0;
+        double treffer_499 = 0;
+    };
+    static void Summen_bilden(const std::array<int32_t, 401>& v, TSummen& s);
+    // A bin drawn in proportion to the clamped values (s.gesamt > 0).
+    int32_t Bin_ziehen(const TSummen& s);
     int32_t Landebin(bool registriert, bool spalt1);
     int32_t Interferenzbin();
     void Interferenz_neu_berechnen();
@@ -133,4 +144,6 @@ private:
     int32_t m_ = 0; // largest raw value of the current distribution computation
     // Sum of the positive entries of Verteilung_I over the sampled bins -199..198.
     int64_t i_summe_ = 0;
+    // The sums of Verteilung_A, _B and _I, taken at the start of each tick.
+    TSummen summen_a_, summen_b_, summen_i_;
 };

@@ -208,3 +208,50 @@ TEST(Sampler, RegistrierteTrefferFallenNach500VersuchenZurueck) {
     }
     EXPECT_EQ(v.Schusszahl, 200);
 }
+
+// The pattern of each slit stands mostly beside the screen: a registered particle lands by it
+// only when one of 499 uniform proposals (envelope 400) is taken, else by the interference
+// pattern. The hits must follow that mixture.
+TEST(Sampler, RegistrierteTrefferNebenDemSchirmFolgenDerMischung) {
+    TLaborMitFakes t;
+    TLaboraufbau& L = t.L;
+    L.Versuch.Teilchentyp_setzen(9); // caesium atoms
+    L.Blende.Spaltabstand_setzen(200);
+    L.Blende.Spaltbreite_setzen(10);
+    L.Blende.Spalte_setzen();
+    L.Lampe.Intensitaet_setzen(100);
+    L.Lampe.Schalten(true);
+    L.Schirm.Zoom_setzen(10000);
+    TVersuch& v = L.Versuch;
+    ASSERT_FALSE(v.Zoomhinweis);
+    ASSERT_FLOAT_EQ(v.Gewicht_registriert, 1.0f);
+    v.Zufall.seed(777);
+    v.Speed_beginnen();
+    for (int i = 0; i < 150; ++i)
+        v.Schuss(); // 22650 hits
+    ASSERT_FALSE(v.Voll);
+
+    const auto genommen = [](const std::array<int32_t, 401>& m) {
+        double s = 0;
+        for (int x = -199; x <= 198; ++x)
+            s += std::clamp(m[x + 200], 0, 400);
+        return 1 - std::pow(1 - s / (398.0 * 400.0), 499);
+    };
+    const double pa = genommen(v.Verteilung_A), pb = genommen(v.Verteilung_B);
+    ASSERT_LT(pa, 0.5); // most registered particles fall back
+    ASSERT_GT(pa, 0.05);
+    const double q = anteil_spalt1(L);
+    const TWahrscheinlichkeit a = normiert(v.Verteilung_A), b = normiert(v.Verteilung_B),
+                              i = normiert(v.Verteilung_I); // computed by the first fallback
+    TWahrscheinlichkeit p{}, ohne_rueckfall{};
+    for (int k = 0; k < 398; ++k) {
+        p[k] = q * (pa * a[k] + (1 - pa) * i[k]) + (1 - q) * (pb * b[k] + (1 - pb) * i[k]);
+        ohne_rueckfall[k] = q * a[k] + (1 - q) * b[k];
+    }
+    int fg = 0;
+    const double chi = chi_quadrat(v.Histogramm, p, fg);
+    ASSERT_GT(fg, 10);
+    EXPECT_LT(chi / fg, 1.5) << "chi2 " << chi << " dof " << fg;
+    int fg2 = 0;
+    EXPECT_GT(chi_quadrat(v.Histogramm, ohne_rueckfall, fg2), 10.0 * fg2);
+}
