@@ -1,8 +1,9 @@
 // Benchmarks of slit_lab; the firing tick and the projection register themselves in their own
 // files. This file adds the bulk redraw of the laboratory's hit layer: 40000 hits projected and
 // painted again, as after a change of view (Treffer_neu_zeichnen), and the whole lab picture with
-// its AND-combined layers. The last line printed is the redraw time in 60 Hz frames:
+// its AND-combined layers. It prints the redraw time in 60 Hz frames:
 //   redraw40k/frame: X     (X = mean redraw time / 16.7 ms; the goal is X <= 1)
+// and last the Speed tick figure of speedtakt_bench.cpp.
 
 #include "drawing/Laborbild.h"
 #include "model/Laboraufbau.h"
@@ -154,6 +155,8 @@ void Redraw_messen() {
 
 } // namespace
 
+void Speedtakt_berichten(); // speedtakt_bench.cpp
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qt_argc = 1;
@@ -167,5 +170,6 @@ int main(int argc, char** argv) {
     std::printf("redraw40k: %.3f ms CPU, %.3f ms wall for %d hits\n", redraw_ms, redraw_wand_ms,
                 Labor().lab.Versuch.Schusszahl);
     std::printf("redraw40k/frame: %.3f\n", redraw_ms / Frame_ms);
+    Speedtakt_berichten();
     return 0;
 }
