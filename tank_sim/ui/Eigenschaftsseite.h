@@ -10,6 +10,7 @@
 // way. Entries are read by the TZahleneingabe rules, so an entry that cannot be used keeps the
 // field's present value.
 
+#include <QString>
 #include <QWidget>
 
 #include <initializer_list>
@@ -31,9 +32,11 @@ public:
     virtual void Fuellen(TWannenObjekt* objekt, const TSimulation& simulation) = 0;
     // Reads the controls into `objekt` (or the simulation) and runs what has to follow: the
     // object's Aktualisieren(), for the lattice the halt and restart of the 3D simulation.
-    // The caller redraws the view and fills the page again afterwards.
-    virtual void Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
-                          TSimu3dAnbindung& simu3d) = 0;
+    // The caller redraws the view and fills the page again afterwards. A page that cannot
+    // take its entries over leaves everything as it was and returns why (German, for a
+    // "Bemerkung:" box); empty when the entries were taken.
+    virtual QString Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
+                             TSimu3dAnbindung& simu3d) = 0;
 
 signals:
     void UebernehmenGewuenscht();
@@ -72,8 +75,10 @@ public:
     void Fuellen(TWannenObjekt* objekt, const TSimulation&) final {
         if (auto* o = dynamic_cast<TObjekt*>(objekt)) FuellenAus(*o);
     }
-    void Anwenden(TWannenObjekt* objekt, TSimulation& simulation, TSimu3dAnbindung& simu3d) final {
+    QString Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
+                     TSimu3dAnbindung& simu3d) final {
         if (auto* o = dynamic_cast<TObjekt*>(objekt)) Lesen(*o, simulation, simu3d);
+        return {};
     }
 
 protected:

@@ -43,9 +43,9 @@ void TEigenschaftsseiten::Zeigen(int seite, TWannenObjekt* objekt, const TSimula
     s->Fuellen(objekt, simulation);
 }
 
-void TEigenschaftsseiten::Anwenden(int seite, TWannenObjekt* objekt, TSimulation& simulation,
-                                   TSimu3dAnbindung& simu3d) {
-    Seite(seite)->Anwenden(objekt, simulation, simu3d);
+QString TEigenschaftsseiten::Anwenden(int seite, TWannenObjekt* objekt, TSimulation& simulation,
+                                      TSimu3dAnbindung& simu3d) {
+    return Seite(seite)->Anwenden(objekt, simulation, simu3d);
 }
 
 #include "moc_Eigenschaftsseiten.cpp"

@@ -23,9 +23,10 @@ public:
 
     // Brings page `seite` to front and fills it from `objekt` or the simulation.
     void Zeigen(int seite, TWannenObjekt* objekt, const TSimulation& simulation);
-    // Reads page `seite` into `objekt` or the simulation (see TEigenschaftsseite::Anwenden).
-    void Anwenden(int seite, TWannenObjekt* objekt, TSimulation& simulation,
-                  TSimu3dAnbindung& simu3d);
+    // Reads page `seite` into `objekt` or the simulation (see TEigenschaftsseite::Anwenden);
+    // returns why the page refused its entries, empty when they were taken.
+    QString Anwenden(int seite, TWannenObjekt* objekt, TSimulation& simulation,
+                     TSimu3dAnbindung& simu3d);
 
 signals:
     void UebernehmenGewuenscht();

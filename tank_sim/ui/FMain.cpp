@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -527,19 +528,36 @@ void TFMain::SeiteUebernehmen() {
     }
     // Without a selection the simulation page is the one in force, whatever was shown last.
     const int seite = Auswahl ? Seite : TEigenschaftsseiten::SIMULATIONSSEITE;
-    PCEigenschaften->Anwenden(seite, Auswahl, *Simulation, *Simu3d);
+    const QString abgelehnt = PCEigenschaften->Anwenden(seite, Auswahl, *Simulation, *Simu3d);
     Neuzeichnen();
+    // Filled again either way: a refused entry shows the value still in force.
     SeiteZeigen();
+    if (!abgelehnt.isEmpty()) Frage(QStringLiteral("Bemerkung:"), abgelehnt, false);
 }
 
 // --- placement buttons ------------------------------------------------------------------------
 
-void TFMain::NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus) {
+bool TFMain::PlatzierenErlaubt(TArt art) {
+    if (Simulation->HinzufuegenErlaubt(art)) return true;
+    // HinzufuegenErlaubt says no for one of two reasons; the note names the one that holds.
+    const QString grund =
+        Simulation->Anzahl(art) >= TSimulation::MAXOBJEKTE
+            ? QStringLiteral("Höchstens %1 Objekte dieser Art.").arg(TSimulation::MAXOBJEKTE)
+            : QStringLiteral("Für die exakte Berechnung sind es sonst zu viele Erreger.");
+    Frage(QStringLiteral("Bemerkung:"), grund, false);
+    // As with a refused barrier, nothing stays pending for the next click into the view.
+    PlatzierenAbbrechen();
+    return false;
+}
+
+void TFMain::NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus, int knopf) {
+    if (!PlatzierenErlaubt(static_cast<TArt>(objekt->Art))) return;
     UnplatziertesVerwerfen();
     Unplatziert = std::move(objekt);
     Neuobjekt = Unplatziert.get();
     Modus = modus;
     PlatzierknoepfeLoesen();
+    Platzierknoepfe[knopf]->setChecked(true);
 }
 
 void TFMain::SBPunktfErregersetzenClick() {
@@ -547,8 +565,7 @@ void TFMain::SBPunktfErregersetzenClick() {
     o->lambda = 10;
     o->amplitude = 0.3f;
     o->vx = o->vy = 0;
-    NeuesObjektVorbereiten(std::move(o), 1);
-    Platzierknoepfe[0]->setChecked(true);
+    NeuesObjektVorbereiten(std::move(o), 1, 0);
 }
 
 bool TFMain::BlendeErlaubt() {
@@ -573,8 +590,7 @@ void TFMain::GitterVorbereiten(int horvert, int knopf) {
     o->Horvert = static_cast<std::uint8_t>(horvert);
     o->ganzebreitelaenge = false;
     o->SpalteBilden();
-    NeuesObjektVorbereiten(std::move(o), 2);
-    Platzierknoepfe[knopf]->setChecked(true);
+    NeuesObjektVorbereiten(std::move(o), 2, knopf);
 }
 
 void TFMain::SBVertGittersetzenClick() {
@@ -591,8 +607,7 @@ void TFMain::SBParallelErrsetzenClick() {
     o->laenge = 1;
     o->Horvert = 0;
     o->ganzebreitelaenge = false;
-    NeuesObjektVorbereiten(std::move(o), 3);
-    Platzierknoepfe[3]->setChecked(true);
+    NeuesObjektVorbereiten(std::move(o), 3, 3);
 }
 
 void TFMain::SBGeradenSchnittsetzenClick() {
@@ -601,20 +616,17 @@ void TFMain::SBGeradenSchnittsetzenClick() {
     o->laenge = 1;
     o->Horvert = 0;
     o->ganzebreitelaenge = false;
-    NeuesObjektVorbereiten(std::move(o), 4);
-    Platzierknoepfe[4]->setChecked(true);
+    NeuesObjektVorbereiten(std::move(o), 4, 4);
 }
 
 void TFMain::SBVerstaerkungszonesetzenClick() {
     auto o = std::make_unique<TVerstaerkungszone>(Simulation.get());
     o->faktor = 2.0f;
-    NeuesObjektVorbereiten(std::move(o), 5);
-    Platzierknoepfe[5]->setChecked(true);
+    NeuesObjektVorbereiten(std::move(o), 5, 5);
 }
 
 void TFMain::SBBeobPunktsetzenClick() {
-    NeuesObjektVorbereiten(std::make_unique<TBeobachtungspunkt>(Simulation.get()), 6);
-    Platzierknoepfe[6]->setChecked(true);
+    NeuesObjektVorbereiten(std::make_unique<TBeobachtungspunkt>(Simulation.get()), 6, 6);
 }
 
 // --- mouse over the design view -------------------------------------------------------------
@@ -727,6 +739,12 @@ void TFMain::AnsichtMausGedrueckt(int x, int y) {
         }
         SeiteZeigen();
     } else if (Modus >= 1 && Modus <= 6 && Unplatziert) {
+        // Asked again: exact mode may have been switched on since the button was pressed.
+        if (!PlatzierenErlaubt(static_cast<TArt>(Unplatziert->Art))) {
+            PaintBox1->setCursor(Qt::ArrowCursor);
+            Neuzeichnen();
+            return;
+        }
         TWannenObjekt* o = Unplatziert.get();
         int griff = 1;
         switch (Modus) {
@@ -879,6 +897,19 @@ void TFMain::BLoeschenClick() {
 
 void TFMain::CBexaktClick() {
     const bool exakt = CBexakt->isChecked();
+    // A file that asks for exact mode has been checked against its own exciters and lattice,
+    // which are not in place yet; only the user's click is checked against the present ones.
+    if (exakt && !ExaktVomProgramm && !Simulation->ExaktMoeglich()) {
+        {
+            const QSignalBlocker sperre(CBexakt);
+            CBexakt->setChecked(false);
+        }
+        Frage(QStringLiteral("Bemerkung:"),
+              QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
+                             "Erreger. Es wird weiter in kleinen Schritten gerechnet."),
+              false);
+        return;
+    }
     if (exakt) {
         Frage(QStringLiteral("Bemerkung:"),
               QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
@@ -901,7 +932,9 @@ void TFMain::CBexaktClick() {
 }
 
 void TFMain::ExaktSetzen(bool exakt) {
+    const bool vorher = std::exchange(ExaktVomProgramm, true);
     CBexakt->setChecked(exakt); // runs CBexaktClick when the state changes
+    ExaktVomProgramm = vorher;
 }
 
 void TFMain::BInformationClick() {
@@ -1001,36 +1034,21 @@ bool TFMain::DateiOeffnen(const QString& pfad) {
 
 bool TFMain::Laden(const QString& pfad, QString& fehler) {
     const QString anzeige = QDir::toNativeSeparators(pfad);
-    QFile datei(pfad);
-    if (!datei.exists()) {
-        fehler =
-            QStringLiteral("Die Datei „%1“ gibt es nicht. Das bisherige Szenario bleibt erhalten.")
-                .arg(anzeige);
-        return false;
-    }
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen (fehlen die "
-                                "Leserechte?). Das bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige);
-        return false;
-    }
-    if (datei.size() > static_cast<qint64>(TLoadSave::MAXDATEIGROESSE)) {
-        fehler = QStringLiteral("Die Datei „%1“ ist viel zu groß für ein Ondrivalsen-Szenario. "
-                                "Das bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige);
-        return false;
-    }
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        fehler = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden. Das bisherige "
-                                "Szenario bleibt erhalten.")
-                     .arg(anzeige);
+    const QString bleibt = QStringLiteral("Das bisherige Szenario bleibt erhalten.");
+    // The reader opens regular files only: a pipe named *.oxq would block the window for
+    // good and a link to a device such as /dev/zero would never end.
+    std::string inhalt;
+    const TLoadSave::TEinlesen gelesen =
+        TLoadSave::DateiEinlesen(QFile::encodeName(pfad).toStdString(), inhalt);
+    if (gelesen != TLoadSave::TEinlesen::Ok) {
+        fehler = QString::fromStdString(TLoadSave::Meldung(gelesen, anzeige.toStdString())) +
+                 QLatin1Char(' ') + bleibt;
         return false;
     }
 
     // Everything is read and checked before anything is taken over, so a damaged file leaves
     // the current scenario as it was.
-    const TDateiErgebnis ergebnis = Szenario->LadenAusText(inhalt.toStdString());
+    const TDateiErgebnis ergebnis = Szenario->LadenAusText(std::move(inhalt));
     switch (ergebnis.status) {
     case TDateiStatus::Ok:
         break;

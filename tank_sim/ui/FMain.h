@@ -16,6 +16,7 @@ class QTabWidget;
 class QToolButton;
 
 class QKeyEvent;
+enum TArt : std::uint8_t;
 class TSimulation;
 class TSzenarioDatei;
 class TWannenObjekt;
@@ -126,7 +127,11 @@ protected:
 private:
     void OberflaecheAufbauen();
 
-    void NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus);
+    // Makes `objekt` the one the next press puts down, with placement button `knopf` down.
+    void NeuesObjektVorbereiten(std::unique_ptr<TWannenObjekt> objekt, int modus, int knopf);
+    // Whether one more object of this kind may be placed; if not, a note says why and the
+    // placement is given up.
+    bool PlatzierenErlaubt(TArt art);
     bool BlendeErlaubt();
     void GitterVorbereiten(int horvert, int knopf);
     void PlatzierknoepfeLoesen();
@@ -176,6 +181,8 @@ private:
     int Seite = 4;
     QString Dateiname;
     bool BitteGezeigt = false;
+    // While the exact-mode box is set by the program (a read file, "Neu") rather than clicked.
+    bool ExaktVomProgramm = false;
     bool ErsterStart = true;
 
     TMeldung Meldung;

@@ -26,7 +26,7 @@ void TSeiteSimulation::Fuellen(TWannenObjekt*, const TSimulation& s) {
     EDaempfungsbreite->setText(GanzText(s.Daempfungsrand));
 }
 
-void TSeiteSimulation::Anwenden(TWannenObjekt*, TSimulation& s, TSimu3dAnbindung& simu3d) {
+QString TSeiteSimulation::Anwenden(TWannenObjekt*, TSimulation& s, TSimu3dAnbindung& simu3d) {
     // Lattice size: bounded by the border in force before this page is applied, then lowered
     // to a multiple of 10 (the 3D sampling range is xmax/20).
     const int grenzeAlt = GITTERINDEXMAX - 2 * s.Daempfungsrand;
@@ -40,6 +40,11 @@ void TSeiteSimulation::Anwenden(TWannenObjekt*, TSimulation& s, TSimu3dAnbindung
     const int rand = GanzLesen(EDaempfungsbreite, s.Daempfungsrand, 0, randMax);
     const float dt = ReellLesen(EDeltat, s.dt, 0.0, 10.0);
     const float faktor = ReellLesen(Edaempfungsfaktor, s.Daempfungsfaktor, 0.5, 1.0);
+    // Exact mode computes every exciter at every simulated point; a larger lattice or a
+    // narrower border must not take it beyond what a step may cost.
+    if (s.exakt && !TSimulation::ExaktZulaessig(s.Erreger.size(), nx, ny, rand))
+        return QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
+                              "Erreger. Das Gitter bleibt, wie es war.");
 
     const bool lief = simu3d.Laeuft();
     simu3d.Anhalten();
@@ -53,4 +58,5 @@ void TSeiteSimulation::Anwenden(TWannenObjekt*, TSimulation& s, TSimu3dAnbindung
     s.Zuruecksetzen();
     s.Zeichnen();
     if (lief) simu3d.Fortsetzen();
+    return {};
 }

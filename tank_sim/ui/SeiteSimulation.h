@@ -3,7 +3,8 @@
 // x and y, the time step and the damping border of the simulation. Applying it halts the 3D
 // simulation, takes over the lattice, sets the 3D sampling range, re-initialises the height
 // field and the water, and restarts the 3D simulation if it was running. Objects are not moved
-// when the tank shrinks.
+// when the tank shrinks. In exact mode a lattice on which the exciters would be too much to
+// compute is refused as a whole (TSimulation::ExaktZulaessig).
 
 #include "ui/Eigenschaftsseite.h"
 
@@ -11,8 +12,8 @@ class TSeiteSimulation : public TEigenschaftsseite {
 public:
     TSeiteSimulation();
     void Fuellen(TWannenObjekt* objekt, const TSimulation& simulation) override;
-    void Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
-                  TSimu3dAnbindung& simu3d) override;
+    QString Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
+                     TSimu3dAnbindung& simu3d) override;
 
 private:
     QLineEdit* EGitterpunktex = nullptr;
