@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -510,8 +511,17 @@ void TFSimu3d::Bildereignis() {
     const long long n = Schrittnummer(s.Zeit, s.dt);
     const bool fahrt = CBKamerafahrt->isChecked();
     if (fahrt) Kamerafahrt();
-    if (!Gestoppt) {
-        s.Schritt(CBRegen->isChecked());
+    if (!Gestoppt && !s.Schritt(CBRegen->isChecked())) {
+        // Nothing was computed and nothing would be in the next frame either: halted, and
+        // said once, not in every frame.
+        Anhalten();
+        Melden(QStringLiteral("Bemerkung:"),
+               s.exakt && !s.ExaktMoeglich()
+                   ? QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
+                                    "Erreger. Die Simulation wurde angehalten.")
+                   : QStringLiteral("Das Gitter passt nicht in die Simulation. Die Simulation "
+                                    "wurde angehalten."));
+    } else if (!Gestoppt) {
         if (!CBZeitraffer->isChecked() || n % 20 == 0) {
             if (!(fahrt && n % 2 != 0)) {
                 FlaecheAuffrischen();
@@ -666,12 +676,29 @@ void TFSimu3d::wheelEvent(QWheelEvent* e) {
 
 // --- camera positions --------------------------------------------------------------------------
 
+void TFSimu3d::Melden(const QString& titel, const QString& text) {
+    if (Meldung) {
+        Meldung(titel, text);
+        return;
+    }
+    // open(), not exec(): no nested event loop inside a frame event.
+    auto* box = new QMessageBox(QMessageBox::Information, titel, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void TFSimu3d::KamerapositionHinzufuegen(const QString& name, const TKameraPosition& k) {
     Kamerapositionen.push_back(k);
     LBKamPos->addItem(name);
 }
 
 void TFSimu3d::BKamPosNeuClick() {
+    // No more than a scenario file may hold, so every saved scenario can be opened again.
+    if (Kamerapositionen.size() >= std::size_t(TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN)) {
+        Melden(QStringLiteral("Bemerkung:"), QStringLiteral("Höchstens %1 Kamerapositionen.")
+                                                 .arg(TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN));
+        return;
+    }
     const TKamera& c = Szene.Kamera;
     KamerapositionHinzufuegen(
         QStringLiteral("Kamerapos%1").arg(LBKamPos->count() + 1),

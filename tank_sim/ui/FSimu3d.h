@@ -105,10 +105,15 @@ public:
     void setzeInfo(TFInfo* info) { Info = info; }
     // Replaces what "Hilfe, Tipps ..." does (tests record the call).
     void setzeHilfeAnzeige(std::function<void()> anzeige) { HilfeAnzeige = std::move(anzeige); }
+    // Notes to the user (titel is the box caption, "Bemerkung:"). By default a box that does
+    // not block, since a note may come from a frame event; tests record the call instead.
+    using TMeldung = std::function<void(const QString& titel, const QString& text)>;
+    void setzeMeldung(TMeldung meldung) { Meldung = std::move(meldung); }
 
     // One frame event: camera ride step, one simulation step unless stopped, rebuild of the
     // surface and overlays (every 20th step in time-lapse, every second during a ride), time
-    // label, FPS caption every 30 steps.
+    // label, FPS caption every 30 steps. A step the simulation refuses (exact mode with more
+    // to compute than it allows) halts the simulation with a note.
     void Bildereignis();
 
     // Mouse in the viewer (pixel positions); the wheel anywhere in the window.
@@ -205,6 +210,7 @@ private:
     void KamerapositionenLeeren();
     void KamerapositionenBenennen();
     void KamerapositionHinzufuegen(const QString& name, const TKameraPosition& k);
+    void Melden(const QString& titel, const QString& text);
     TAnzeigeDaten AnzeigeAktuell() const;
     void AnzeigeSetzen(const TAnzeigeDaten& d);
 
@@ -229,4 +235,5 @@ private:
     QWidget* Entwurfsfenster = nullptr;
     TFInfo* Info = nullptr;
     std::function<void()> HilfeAnzeige;
+    TMeldung Meldung;
 };

@@ -681,4 +681,110 @@ TEST_F(Simu3d, StartansichtUndNachNeu) {
     EXPECT_FALSE(w->szene().Kamera.ZielGesetzt);
 }
 
+// --- steps the simulation refuses, camera positions at their limit -----------------------------
+
+struct THaltFall {
+    const char* name;
+    int xmax, rand, erreger;
+    bool exakt;
+    bool laeuft;          // whether the steps are taken
+    const char* erwartet; // phrase of the note when halted
+};
+
+void PrintTo(const THaltFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Simu3dHalt : public Simu3d, public ::testing::WithParamInterface<THaltFall> {};
+
+TEST_P(Simu3dHalt, VerweigerterSchrittHaeltAnUndSagtEsEinmal) {
+    const THaltFall& p = GetParam();
+    std::vector<QString> meldungen;
+    w->setzeMeldung([&](const QString& titel, const QString& text) {
+        meldungen.push_back(titel + QLatin1Char('|') + text);
+    });
+    for (int i = 0; i < p.erreger; ++i) {
+        auto e = std::make_unique<TPunktErreger>(sim.get());
+        e->x1 = e->x2 = 10 + (i % 10) * 30;
+        e->y1 = e->y2 = 10 + (i / 10) * 30;
+        sim->Hinzufuegen(std::move(e));
+    }
+    // Set as a caller may set the public fields, past every check of the editor.
+    sim->xmax = sim->ymax = p.xmax;
+    sim->Daempfungsrand = p.rand;
+    sim->exakt = p.exakt;
+
+    w->BBStartClick();
+    Schritte(3);
+    if (p.laeuft) {
+        EXPECT_TRUE(meldungen.empty());
+        EXPECT_TRUE(w->Laeuft());
+        EXPECT_FLOAT_EQ(sim->Zeit, 3 * sim->dt);
+        return;
+    }
+    EXPECT_TRUE(w->gestoppt());
+    EXPECT_FALSE(w->Laeuft());
+    EXPECT_TRUE(w->BBStart->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->BBStop->isVisibleTo(w.get()));
+    EXPECT_EQ(sim->Zeit, 0.0f);
+    ASSERT_EQ(meldungen.size(), 1u) << "once, not in every frame";
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Bemerkung:|")));
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(p.erwartet))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("angehalten")));
+    // Start again: one more try, one more note, halted again.
+    w->BBStartClick();
+    Schritte(2);
+    EXPECT_TRUE(w->gestoppt());
+    EXPECT_EQ(meldungen.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Simu3dHalt,
+    ::testing::Values(
+        // 401 x 401 simulated points: 100 exciters are the most exact mode computes.
+        THaltFall{"ExaktAnDerGrenze", 360, 20, 100, true, true, ""},
+        THaltFall{"ExaktEinErregerZuviel", 360, 20, 101, true, false, "zu viele Erreger"},
+        THaltFall{"OhneExaktVieleErreger", 360, 20, 101, false, true, ""},
+        THaltFall{"GitterPasstNicht", 500, 20, 1, false, false, "Gitter"}),
+    [](const ::testing::TestParamInfo<THaltFall>& i) { return std::string(i.param.name); });
+
+TEST_F(Simu3d, HoechstensHundertKamerapositionen) {
+    std::vector<QString> meldungen;
+    w->setzeMeldung([&](const QString& titel, const QString& text) {
+        meldungen.push_back(titel + QLatin1Char('|') + text);
+    });
+    for (int i = 0; i < TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN; ++i) {
+        w->szene().Kamera.Position = QVector3D(float(i), 0, 3);
+        w->BKamPosNeu->click();
+    }
+    ASSERT_EQ(w->kamerapositionen().size(), 100u);
+    EXPECT_TRUE(meldungen.empty());
+    w->szene().Kamera.Position = QVector3D(-1, -1, -1);
+    w->BKamPosNeu->click();
+    EXPECT_EQ(w->kamerapositionen().size(), 100u);
+    EXPECT_EQ(w->LBKamPos->count(), 100);
+    EXPECT_EQ(w->kamerapositionsnamen().back(), QStringLiteral("Kamerapos100"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Bemerkung:|Höchstens 100 Kamerapositionen."));
+    // After a deletion there is room for one again.
+    w->LBKamPos->setCurrentRow(0);
+    w->BKamposLoeschen->click();
+    w->BKamPosNeu->click();
+    EXPECT_EQ(w->kamerapositionen().size(), 100u);
+    EXPECT_EQ(w->kamerapositionen().back().c, QVector3D(-1, -1, -1));
+    EXPECT_EQ(meldungen.size(), 1u);
+    // What the window keeps, a scenario file takes back.
+    TSzenarioDatei datei(*sim);
+    datei.setzeAnzeige(w->AnzeigeAbschnitt());
+    const std::string text = datei.SpeichernInText();
+    TSimulation sim2;
+    sim2.Zuruecksetzen();
+    TFSimu3d w2(sim2);
+    TSzenarioDatei datei2(sim2);
+    datei2.setzeAnzeige(w2.AnzeigeAbschnitt());
+    const TDateiErgebnis e = datei2.LadenAusText(text);
+    EXPECT_TRUE(e.ok()) << e.meldung;
+    EXPECT_EQ(w2.kamerapositionen().size(), 100u);
+}
+
 } // namespace
