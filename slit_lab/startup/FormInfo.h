@@ -9,13 +9,15 @@
 // system's events are taken in, but never input or timer events: the firing loop and the user
 // cannot reach the model in between.
 
+#include "ui/Fortschrittsanzeige.h"
+
 #include <QWidget>
 
 #include <string>
 
 class QProgressBar;
 
-class TForm_Info : public QWidget {
+class TForm_Info : public QWidget, public TFortschrittsanzeige {
     Q_OBJECT
 public:
     explicit TForm_Info(QWidget* eltern = nullptr);
@@ -26,11 +28,11 @@ public:
     QProgressBar* ProgressBar1;
 
     // Shows the window with the bar at 0; sprache is the display name of the chosen language.
-    void Zeigen(const std::string& sprache);
+    void Zeigen(const std::string& sprache) override;
     // The bar in percent (clamped to 0..100).
-    void Position_setzen(int prozent);
-    void Verbergen();
-    bool Sichtbar() const { return isVisible(); }
+    void Position_setzen(int prozent) override;
+    void Verbergen() override;
+    bool Sichtbar() const override { return isVisible(); }
 
     // Where the window goes on a screen of that size: Trunc((screen - window) * 0.5).
     static QPoint Mittelpunktlage(QSize bildschirm);

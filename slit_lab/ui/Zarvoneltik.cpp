@@ -4,6 +4,8 @@
 #include "model/Ansichten.h"
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
+#include "panels/FormFeinheiten.h"
+#include "startup/FormInfo.h"
 #include "ui/Fortschrittsanzeige.h"
 #include "ui/Klangausgabe.h"
 #include "ui/Knopfbilder.h"
@@ -111,10 +113,16 @@ void TZarvoneltik::FormCreate() {
     TProgrammzustand& prog = Programm();
     eigene_panels_ = std::make_unique<TPanelattrappe>();
     eigene_klaenge_ = std::make_unique<TKlangausgabe>();
-    eigener_fortschritt_ = std::make_unique<TFortschrittsfenster>(this);
+    eigener_fortschritt_ = std::make_unique<TForm_Info>();
     panels_ = eigene_panels_.get();
     klaenge_ = eigene_klaenge_.get();
     fortschritt_ = eigener_fortschritt_.get();
+    Feinheiten_oeffnen = [this] {
+        TFormFeinheiten feinheiten(*lab_, this);
+        feinheiten.Panels_schliessen = [this] { Alle_Panels_schliessen(); };
+        feinheiten.Neu_gezeichnet = [this] { Image1->repaint(); };
+        feinheiten.exec();
+    };
 
     Klient = new QWidget(this);
     Klient->setObjectName("Klient");

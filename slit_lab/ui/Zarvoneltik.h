@@ -26,8 +26,8 @@
 // (TBildschirm), so the window-or-full-screen decision can be tested at any width.
 //
 // Stand-ins until the later windows exist: the device panels behind TPanelschnittstelle (a
-// recording TPanelattrappe), the sounds behind TKlangausgabe (silent), the progress window
-// (TFortschrittsfenster). The course permits everything (the model's default TKursschnittstelle).
+// recording TPanelattrappe) and the sounds behind TKlangausgabe (silent until the program hands
+// in its player). The course permits everything (the model's default TKursschnittstelle).
 
 #include "drawing/Laborbild.h"
 #include "model/Fensterschnittstelle.h"
@@ -76,8 +76,8 @@ public:
     TPanelschnittstelle& Panels() { return *panels_; }
     TFortschrittsanzeige& Fortschrittsanzeige() { return *fortschritt_; }
 
-    // The projection fine-tuning window, opened modally from the keys "*" and Alt+F. Nothing
-    // until the program plugs it in.
+    // The projection fine-tuning window TFormFeinheiten, opened modally from the keys "*" and
+    // Alt+F. Tests put a recorder in its place.
     std::function<void()> Feinheiten_oeffnen;
 
     // --- layout values ---

@@ -3,10 +3,16 @@
 
 #include "ZarvoneltikHilfe.h"
 
+#include "panels/FormFeinheiten.h"
+#include "startup/FormInfo.h"
 #include "ui/Fortschrittsanzeige.h"
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -259,7 +265,7 @@ TEST(ZarvoneltikFortschritt, UeberFuenfzehnhundertPunktenUndWiederZu) {
     p.w->Fortschritt_zeigen(true);
     EXPECT_TRUE(p.w->Fortschrittsanzeige().Sichtbar());
     p.w->Fortschritt_setzen(40);
-    EXPECT_EQ(static_cast<TFortschrittsfenster&>(p.w->Fortschrittsanzeige()).Prozent(), 40);
+    EXPECT_EQ(static_cast<TForm_Info&>(p.w->Fortschrittsanzeige()).ProgressBar1->value(), 40);
     p.w->Fortschritt_zeigen(false);
     EXPECT_FALSE(p.w->Fortschrittsanzeige().Sichtbar());
 
@@ -317,3 +323,27 @@ TEST(ZarvoneltikFotolegende, ZiehenVerschiebtDieGruppe) {
 }
 
 } // namespace
+
+// "*" opens the projection demonstration modally over the laboratory; opening it closes the
+// device panels, and the laboratory shows the picture it draws.
+TEST(ZarvoneltikFeinheiten, SternOeffnetDieDemonstration) {
+    TFensterprobe p(1280, 1024);
+    p.panels.Oeffnen(Tlabor::Bauteil_Schirm);
+    QString titel;
+    bool panel_offen = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        titel = modal->windowTitle();
+        panel_offen = p.panels.Offen(Tlabor::Bauteil_Schirm);
+        auto* f = qobject_cast<TFormFeinheiten*>(modal);
+        ASSERT_NE(f, nullptr);
+        f->ScrollBar_LeinwandUrsprung->setValue(800);
+        f->BitBtn1Click();
+    });
+    QTest::keyClick(p.w.get(), '*');
+    EXPECT_EQ(titel, "Demonstration zur Wirkungsweise von d3_nach_d2");
+    EXPECT_FALSE(panel_offen);
+    EXPECT_EQ(p.L().Leinwandabstand, 800);
+    EXPECT_EQ(p.L().Augabstand, 5000);
+}
