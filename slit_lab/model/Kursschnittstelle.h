@@ -95,6 +95,9 @@ public:
     virtual void Nach_Aenderung() {}
 
     // Targets of the current page.
+    // Does the state of item k equal the page's target (a value, a flag as 0/1, a panel's
+    // visibility as 0/1)? The panels ask this when they book an accepted change.
+    virtual bool Soll_erreicht(int /*item*/, int32_t /*zustand*/) const { return false; }
     virtual int32_t SollZoom() const { return 0; }
     virtual bool SollLeer() const { return false; }
     virtual uint32_t SollTreffer() const { return 0; }
