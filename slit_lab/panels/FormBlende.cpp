@@ -106,6 +106,8 @@ void TFormBlende::FormActivate() {
     Knopf_Spalt_1->setToolTip(hinweise_ ? "Spalt 1 auf/zu" : QString());
     Knopf_Spalt_2->setToolTip(hinweise_ ? "Spalt 2 auf/zu" : QString());
     Scrollbars_aktualisieren();
+    Knopf_zeigen(1);
+    Knopf_zeigen(2);
     // Other panels closed, the panel's visibility booked.
     TPanelrahmen::FormActivate();
 }
