@@ -3,8 +3,6 @@
 #include "model/Sprache.h"
 #include "panels/Blendenbilder.h"
 
-#include <QCloseEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>

@@ -4,6 +4,8 @@
 
 #include "panels/FormSchirm.h"
 
+#include "panels/FormBlende.h"
+
 #include "Kursprotokoll.h"
 #include "ZarvoneltikHilfe.h"
 #include "model/Laboraufbau.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -417,6 +420,41 @@ TEST(FormSchirmFenster, LegendRowsFillTheLaboratoryWindowsLabels) {
     panel.BitBtn_foto_loeschenClick(2);
     EXPECT_EQ(text("Foto_Typ2"), "kein Foto");
     EXPECT_EQ(text("foto_sa2"), "");
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of both panels in German and Turkish; SLIT_BILDER=<folder> keeps them as PNGs.
+TEST(FormSchirmBild, BothPanelsPaintInGermanAndTurkish) {
+    for (const char* sprache : {"deutsch", "tuerkish"}) {
+        SCOPED_TRACE(sprache);
+        Sprache_laden_aus(std::string(SLIT_SOURCE_LANGUAGES "/") + sprache + ".txt");
+        Programm() = TProgrammzustand{};
+        Programm().Sprache = std::string(sprache) == "deutsch" ? "Deutsch" : "Tuerkisch";
+        TLaboraufbau lab;
+        TFormSchirm schirm(lab);
+        TFormBlende blende(lab);
+        lab.Blende.Spalt2_offen = false;
+        schirm.show();
+        schirm.BitBtn_foto_machenClick(1);
+        blende.show();
+        const QImage a = schirm.grab().toImage();
+        const QImage b = blende.grab().toImage();
+        EXPECT_EQ(a.size(), QSize(TFormSchirm::Breite, TFormSchirm::Hoehe));
+        EXPECT_EQ(b.size(), QSize(TFormBlende::Breite, TFormBlende::Hoehe));
+        // The slit buttons show different glyphs for the open and the closed slit.
+        const QImage k1 = blende.Knopf_Spalt_1->grab().toImage();
+        const QImage k2 = blende.Knopf_Spalt_2->grab().toImage();
+        EXPECT_NE(k1, k2);
+        if (const char* ordner = std::getenv("SLIT_BILDER")) {
+            a.save(QString("%1/schirm_%2.png").arg(ordner, sprache));
+            b.save(QString("%1/blende_%2.png").arg(ordner, sprache));
+        }
+    }
+    Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
+    Programm() = TProgrammzustand{};
 }
 
 } // namespace
