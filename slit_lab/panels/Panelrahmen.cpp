@@ -7,6 +7,7 @@
 #include "model/Sprache.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -173,7 +174,11 @@ void TPanelrahmen::Tasten_anmelden() {
     for (QWidget* w : findChildren<QWidget*>()) {
         w->installEventFilter(this);
         // Scroll bars take the focus as the panels' users know them; losing it ends a refusal.
-        if (auto* s = qobject_cast<QScrollBar*>(w)) s->setFocusPolicy(Qt::StrongFocus);
+        if (auto* s = qobject_cast<QScrollBar*>(w)) {
+            s->setFocusPolicy(Qt::StrongFocus);
+            // Right and Up raise the value, as the labels beside the bars read.
+            s->setInvertedControls(false);
+        }
     }
 }
 
@@ -198,12 +203,24 @@ void TPanelrahmen::Taste_hoch(QKeyEvent* e) {
 }
 
 bool TPanelrahmen::eventFilter(QObject* objekt, QEvent* ereignis) {
-    switch (ereignis->type()) {
-    case QEvent::KeyPress:
-        return Taste_unten(objekt, static_cast<QKeyEvent*>(ereignis));
-    case QEvent::KeyRelease:
-        Taste_hoch(static_cast<QKeyEvent*>(ereignis));
-        return false;
+    const QEvent::Type typ = ereignis->type();
+    if ((typ == QEvent::KeyPress || typ == QEvent::KeyRelease) && !im_filter_) {
+        auto* e = static_cast<QKeyEvent*>(ereignis);
+        if (typ == QEvent::KeyPress) {
+            if (Taste_unten(objekt, e)) return true;
+        } else {
+            Taste_hoch(e);
+        }
+        // The control gets the key now; should it pass the key on to its parents, up to the
+        // panel, nobody forwards it a second time.
+        im_filter_ = true;
+        QCoreApplication::sendEvent(objekt, ereignis);
+        im_filter_ = false;
+        // Handled here: the key does not travel up a second time.
+        ereignis->accept();
+        return true;
+    }
+    switch (typ) {
     case QEvent::FocusOut:
         if (auto* s = qobject_cast<QScrollBar*>(objekt)) marken_[s] = 0;
         return false;
@@ -213,11 +230,11 @@ bool TPanelrahmen::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TPanelrahmen::keyPressEvent(QKeyEvent* e) {
-    if (!Taste_unten(this, e)) QWidget::keyPressEvent(e);
+    if (im_filter_ || !Taste_unten(this, e)) QWidget::keyPressEvent(e);
 }
 
 void TPanelrahmen::keyReleaseEvent(QKeyEvent* e) {
-    Taste_hoch(e);
+    if (!im_filter_) Taste_hoch(e);
     QWidget::keyReleaseEvent(e);
 }
 

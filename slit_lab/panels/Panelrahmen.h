@@ -135,5 +135,7 @@ private:
     int anker_x_ = 0;
     int anker_y_ = 0;
     bool dialogtasten_gesperrt_ = false;
+    // True while a control handles a key the frame has already forwarded.
+    bool im_filter_ = false;
     std::map<const QScrollBar*, int> marken_;
 };

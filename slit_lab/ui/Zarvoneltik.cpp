@@ -9,6 +9,10 @@
 #include "ui/Fortschrittsanzeige.h"
 #include "ui/Klangausgabe.h"
 #include "ui/Knopfbilder.h"
+#include "panels/FormLampe.h"
+#include "panels/FormQuelle.h"
+#include "panels/Geraetefenster.h"
+#include "panels/Panelbilder.h"
 #include "ui/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
 
@@ -65,25 +69,6 @@ int Punkte(double groesse, int ppi) {
 // The status bar's design widths of panels 0..8 (the last one fills the rest).
 constexpr std::array<int, 9> Statusbreiten = {101, 68, 98, 136, 153, 163, 150, 155, 50};
 
-// Bulb glyph of the power buttons, lit or dark.
-QIcon Birne(bool an) {
-    QImage b(18, 18, QImage::Format_ARGB32);
-    b.fill(Qt::transparent);
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(an ? QColor(255, 230, 40) : QColor(200, 200, 200));
-    p.drawEllipse(QRectF(3.5, 1.5, 11, 11));
-    p.setBrush(QColor(150, 150, 150));
-    p.drawRect(QRectF(6.5, 12.5, 5, 4));
-    if (an) {
-        p.setPen(QPen(QColor(255, 150, 0), 1));
-        p.drawLine(QPointF(1, 7), QPointF(2.5, 7));
-        p.drawLine(QPointF(15.5, 7), QPointF(17, 7));
-    }
-    return QIcon(QPixmap::fromImage(b));
-}
-
 } // namespace
 
 // --------------------------------------------------------------------------- creation
@@ -98,6 +83,9 @@ TZarvoneltik::TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern)
 TZarvoneltik::~TZarvoneltik() {
     Timer_schuss.stop();
     Timer_dreh.stop();
+    // The panels go before the model they drive.
+    panels_ = nullptr;
+    geraete_.reset();
     if (wartecursor_) QApplication::restoreOverrideCursor();
     // The picture leaves the lab before the lab goes; the lab must not call a half-destroyed
     // window.
@@ -111,10 +99,8 @@ int TZarvoneltik::Skaliert(double x) const {
 
 void TZarvoneltik::FormCreate() {
     TProgrammzustand& prog = Programm();
-    eigene_panels_ = std::make_unique<TPanelattrappe>();
     eigene_klaenge_ = std::make_unique<TKlangausgabe>();
     eigener_fortschritt_ = std::make_unique<TForm_Info>();
-    panels_ = eigene_panels_.get();
     klaenge_ = eigene_klaenge_.get();
     fortschritt_ = eigener_fortschritt_.get();
     Feinheiten_oeffnen = [this] {
@@ -218,12 +204,13 @@ void TZarvoneltik::FormCreate() {
         k->setObjectName(name);
         k->setCheckable(true);
         k->setFocusPolicy(Qt::NoFocus);
-        k->setIcon(Birne(false));
         connect(k, &QToolButton::clicked, this, klick);
         return k;
     };
     SpeedButton_quelle = schalter("SpeedButton_quelle", &TZarvoneltik::SpeedButton_quelleClick);
     SpeedButton_Lampe = schalter("SpeedButton_Lampe", &TZarvoneltik::SpeedButton_LampeClick);
+    Glyphe_setzen(SpeedButton_quelle, false);
+    Glyphe_setzen(SpeedButton_Lampe, false);
 
     // Photo legend.
     GroupBox_Fotolegende = new QGroupBox("Daten zu den Fotos", Klient);
@@ -292,6 +279,10 @@ void TZarvoneltik::FormCreate() {
 
     // The course may run, but until the assistant exists every action is permitted.
     laborbild_->Neu_aufbauen();
+
+    // The device panels, hidden, once the model and the status bar exist.
+    geraete_ = std::make_unique<TGeraetefenster>(*this);
+    panels_ = geraete_.get();
 }
 
 QSize TZarvoneltik::Klientgroesse() const {
@@ -465,7 +456,7 @@ void TZarvoneltik::closeEvent(QCloseEvent* e) {
 // --------------------------------------------------------------------------- exchangeable parts
 
 void TZarvoneltik::Panels_setzen(TPanelschnittstelle* p) {
-    panels_ = p ? p : eigene_panels_.get();
+    panels_ = p ? p : geraete_.get();
 }
 void TZarvoneltik::Klaenge_setzen(TKlangausgabe* k) {
     klaenge_ = k ? k : eigene_klaenge_.get();
@@ -525,17 +516,19 @@ void TZarvoneltik::Alle_Panels_schliessen() {
 }
 
 void TZarvoneltik::Quelle_schalten() {
-    lab_->Quelle.Schalten(!lab_->Quelle.An);
+    geraete_->FormQuelle().Schalten();
 }
 
 void TZarvoneltik::Lampe_schalten() {
     if (!lab_->Lampe.Verfuegbar) return;
-    lab_->Lampe.Schalten(!lab_->Lampe.An);
+    geraete_->FormLampe().Schalten();
 }
 
 void TZarvoneltik::Glyphe_setzen(QToolButton* knopf, bool an) {
     knopf->setChecked(an);
-    knopf->setIcon(Birne(an));
+    const QString name = knopf == SpeedButton_quelle ? Panelbilder::Quellname(an)
+                                                     : Panelbilder::Birnenname(an);
+    knopf->setIcon(QIcon(Panelbilder::Glyphe(name)));
 }
 
 // --------------------------------------------------------------------------- mouse on the picture
@@ -942,6 +935,7 @@ void TZarvoneltik::Speedknopf_gedrueckt_setzen(bool gedrueckt) {
 
 void TZarvoneltik::Quellknopf_setzen(bool an) {
     Glyphe_setzen(SpeedButton_quelle, an);
+    if (geraete_) geraete_->Quellknopf_setzen(an);
 }
 
 void TZarvoneltik::Lampenknoepfe_aktiv_setzen(bool aktiv) {
@@ -951,6 +945,7 @@ void TZarvoneltik::Lampenknoepfe_aktiv_setzen(bool aktiv) {
 
 void TZarvoneltik::Lampenknopf_setzen(bool an) {
     Glyphe_setzen(SpeedButton_Lampe, an);
+    if (geraete_) geraete_->Lampenknopf_setzen(an);
 }
 
 void TZarvoneltik::Fotolegende_zeigen(bool sichtbar) {

@@ -25,8 +25,10 @@
 // window out again after every change of size. The screen it lays itself out for is handed in
 // (TBildschirm), so the window-or-full-screen decision can be tested at any width.
 //
-// Stand-ins until the later windows exist: the device panels behind TPanelschnittstelle (a
-// recording TPanelattrappe) and the sounds behind TKlangausgabe (silent until the program hands
+// The device panels (TGeraetefenster: source and lamp panels so far) sit behind
+// TPanelschnittstelle, which tests may replace by a recorder; the model's power-button calls
+// reach the panels' buttons through the window whatever is installed there. Stand-ins until the
+// later windows exist: the sounds behind TKlangausgabe (silent until the program hands
 // in its player). The course permits everything (the model's default TKursschnittstelle).
 
 #include "drawing/Laborbild.h"
@@ -50,7 +52,7 @@ class QFrame;
 class TFortschrittsanzeige;
 class TKlangausgabe;
 class TPanelschnittstelle;
-class TPanelattrappe;
+class TGeraetefenster;
 
 class TZarvoneltik : public QMainWindow, public TFensterschnittstelle {
     Q_OBJECT
@@ -69,11 +71,14 @@ public:
     void Fenster_einrichten(int breite, int hoehe);
     void Vollbild_einrichten();
 
-    // The exchangeable parts (not owned; null puts back the window's own stand-in).
+    // The exchangeable parts (not owned; null puts back the window's own: its device panels,
+    // a silent sound output, its progress window).
     void Panels_setzen(TPanelschnittstelle* p);
     void Klaenge_setzen(TKlangausgabe* k);
     void Fortschrittsanzeige_setzen(TFortschrittsanzeige* f);
     TPanelschnittstelle& Panels() { return *panels_; }
+    // The window's own device panels (also while a test has installed another interface).
+    TGeraetefenster& Geraete() { return *geraete_; }
     TFortschrittsanzeige& Fortschrittsanzeige() { return *fortschritt_; }
 
     // The projection fine-tuning window TFormFeinheiten, opened modally from the keys "*" and
@@ -119,7 +124,7 @@ public:
     // A standard view 1..4 as a press in the middle of its corner of the perspective control.
     void Ansicht_waehlen(int ansicht);
 
-    // Source and lamp power as the later source and lamp panels switch them.
+    // Source and lamp power after the course's permission: the panels' switches.
     void Quelle_schalten();
     void Lampe_schalten();
 
@@ -203,7 +208,7 @@ private:
     TBildschirm bildschirm_;
     std::unique_ptr<TLaboraufbau> lab_;
     std::unique_ptr<TLaborbild> laborbild_;
-    std::unique_ptr<TPanelattrappe> eigene_panels_;
+    std::unique_ptr<TGeraetefenster> geraete_;
     std::unique_ptr<TKlangausgabe> eigene_klaenge_;
     std::unique_ptr<TFortschrittsanzeige> eigener_fortschritt_;
     TPanelschnittstelle* panels_ = nullptr;

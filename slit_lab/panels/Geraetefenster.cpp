@@ -1,0 +1,66 @@
+#include "panels/Geraetefenster.h"
+
+#include "model/Labor.h"
+#include "panels/FormLampe.h"
+#include "panels/FormQuelle.h"
+#include "ui/Zarvoneltik.h"
+
+TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
+    TLaboraufbau& a = fenster.Lab();
+    quelle_ = std::make_unique<TFormQuelle>(a, &fenster);
+    Einrichten(*quelle_);
+    lampe_ = std::make_unique<TFormLampe>(a, &fenster);
+    Einrichten(*lampe_);
+}
+
+TGeraetefenster::~TGeraetefenster() = default;
+
+void TGeraetefenster::Einrichten(TPanelrahmen& panel) {
+    TZarvoneltik* f = &fenster_;
+    panel.Anker_setzen(f->Panelanker_x, f->Panelanker_y);
+    panel.Tasten.Unten = [f](int t, Qt::KeyboardModifiers m) { return f->FormKeyDown(t, m); };
+    panel.Tasten.Hoch = [f](int t) { f->FormKeyUp(t); };
+    panel.Tasten.Zeichen = [f](QChar c) { return f->FormKeyPress(c); };
+    panel.Fokus_zurueck = [f] {
+        f->activateWindow();
+        f->setFocus();
+    };
+}
+
+TPanelrahmen* TGeraetefenster::Panel(int bauteil) const {
+    switch (bauteil) {
+    case Tlabor::Bauteil_Quelle:
+        return quelle_.get();
+    case Tlabor::Bauteil_Lampe:
+        return lampe_.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool TGeraetefenster::Offen(int bauteil) const {
+    const TPanelrahmen* p = Panel(bauteil);
+    return p && p->isVisible();
+}
+
+void TGeraetefenster::Oeffnen(int bauteil) {
+    TPanelrahmen* p = Panel(bauteil);
+    if (!p) return;
+    // The window may have changed between window and full screen since the last opening.
+    p->Anker_setzen(fenster_.Panelanker_x, fenster_.Panelanker_y);
+    p->show();
+    p->raise();
+    p->activateWindow();
+}
+
+void TGeraetefenster::Schliessen(int bauteil) {
+    if (TPanelrahmen* p = Panel(bauteil)) p->close();
+}
+
+void TGeraetefenster::Quellknopf_setzen(bool an) {
+    if (quelle_) quelle_->Knopf_setzen(an);
+}
+
+void TGeraetefenster::Lampenknopf_setzen(bool an) {
+    if (lampe_) lampe_->Knopf_setzen(an);
+}

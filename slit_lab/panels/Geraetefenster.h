@@ -1,0 +1,45 @@
+#pragma once
+// The device panels of one laboratory window, behind the window's TPanelschnittstelle: it
+// creates the panels hidden (after the window's model exists), hands each the window's anchor,
+// its key handlers and the way back to the window's keyboard focus, and opens and closes them by
+// component code (Tlabor::Bauteil_Quelle 1, _Blende 2, _Lampe 3, _Schirm 4). The window routes
+// the model's button calls (source and lamp power) here so that the panels' buttons follow.
+//
+// Adding a panel (aperture TFormBlende, screen TFormSchirm): a std::unique_ptr member next to
+// quelle_ and lampe_, created in the constructor and passed to Einrichten(), a case in Panel(),
+// and an accessor like FormQuelle(). Panel() is all that Offen/Oeffnen/Schliessen need.
+
+#include "ui/Panelschnittstelle.h"
+
+#include <memory>
+
+class TFormLampe;
+class TFormQuelle;
+class TPanelrahmen;
+class TZarvoneltik;
+
+class TGeraetefenster : public TPanelschnittstelle {
+public:
+    explicit TGeraetefenster(TZarvoneltik& fenster);
+    ~TGeraetefenster() override;
+
+    bool Offen(int bauteil) const override;
+    void Oeffnen(int bauteil) override;
+    void Schliessen(int bauteil) override;
+
+    // The panel of a component code, or null (no such panel, or not built yet).
+    TPanelrahmen* Panel(int bauteil) const;
+    TFormQuelle& FormQuelle() { return *quelle_; }
+    TFormLampe& FormLampe() { return *lampe_; }
+
+    // The power buttons of the panels follow the model (called by the window).
+    void Quellknopf_setzen(bool an);
+    void Lampenknopf_setzen(bool an);
+
+private:
+    void Einrichten(TPanelrahmen& panel);
+
+    TZarvoneltik& fenster_;
+    std::unique_ptr<TFormQuelle> quelle_;
+    std::unique_ptr<TFormLampe> lampe_;
+};
