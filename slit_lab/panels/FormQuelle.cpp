@@ -39,7 +39,7 @@ TFormQuelle::TFormQuelle(TLaboraufbau& aufbau, QWidget* eltern)
     Quellenarten->setExclusive(true);
     for (int i = 0; i < 10; ++i) {
         Art[i] = new QRadioButton(QString::fromUtf8(Formnamen[i]), RadioGroup_quellenart);
-        Art[i]->setGeometry(i < 5 ? 8 : 104, 18 + (i % 5) * 20, i < 5 ? 94 : 94, 20);
+        Art[i]->setGeometry(i < 5 ? 5 : 102, 18 + (i % 5) * 20, 96, 20);
         Quellenarten->addButton(Art[i], i);
     }
 
@@ -211,6 +211,21 @@ void TFormQuelle::FormResize() {
     RadioGroup_quellenart->setTitle(Beschriftung(301));
     for (int i = 0; i < 10; ++i)
         Art[i]->setText(Q(Sprachtext(302 + i)));
+    // The group has the size of the form; longer names (the Turkish ones at the larger font)
+    // get a smaller font instead of being cut off.
+    QFont arten = font();
+    for (QRadioButton* r : Art)
+        r->setFont(arten);
+    auto passt = [&] {
+        for (QRadioButton* r : Art)
+            if (r->sizeHint().width() > r->width()) return false;
+        return true;
+    };
+    while (!passt() && arten.pointSize() > 6) {
+        arten.setPointSize(arten.pointSize() - 1);
+        for (QRadioButton* r : Art)
+            r->setFont(arten);
+    }
     Label2->setText(Beschriftung(312));
     Label2->adjustSize();
     Wert_platzieren(Label_Energie, Label2, 122);

@@ -182,6 +182,9 @@ TEST_F(FormQuelleTest, TurkishLeavesTheTitleEmpty) {
     EXPECT_EQ(q().windowTitle(), "");
     EXPECT_EQ(q().Art[3]->text(), QString::fromStdString(Sprachtext(305)));
     EXPECT_EQ(q().font().pointSize(), 11);
+    // The longer names fit their column (at a smaller font if need be).
+    for (QRadioButton* r : q().Art)
+        EXPECT_LE(r->sizeHint().width(), r->width()) << r->text().toStdString();
     Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
 }
 
