@@ -229,7 +229,9 @@ TEST(ZarvoneltikSpeed, KnopfGedruecktHalten) {
     EXPECT_TRUE(p.lab().Versuch.Speed);
     EXPECT_EQ(p.w->Timer_schuss.interval(), 1);
     EXPECT_EQ(p.w->Timer_schuss.timerType(), Qt::PreciseTimer);
-    QTest::qWait(40);
+    // Ticks every millisecond while held: wait for a few (a checked build is much slower).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return p.lab().Versuch.Schusszahl > 2 * TVersuch::Speed_Teilchen; }, 10000));
     QTest::mouseRelease(p.w->SpeedButton_Speed, Qt::LeftButton);
     EXPECT_FALSE(p.lab().Versuch.Speed);
     EXPECT_GT(p.lab().Versuch.Schusszahl, TVersuch::Speed_Teilchen);
