@@ -1,8 +1,10 @@
 #include "panels/Geraetefenster.h"
 
 #include "model/Labor.h"
+#include "panels/FormBlende.h"
 #include "panels/FormLampe.h"
 #include "panels/FormQuelle.h"
+#include "panels/FormSchirm.h"
 #include "ui/Zarvoneltik.h"
 
 TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
@@ -11,6 +13,14 @@ TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
     Einrichten(*quelle_);
     lampe_ = std::make_unique<TFormLampe>(a, &fenster);
     Einrichten(*lampe_);
+    blende_ = std::make_unique<TFormBlende>(a, &fenster);
+    Einrichten(*blende_);
+    schirm_ = std::make_unique<TFormSchirm>(a, &fenster);
+    Einrichten(*schirm_);
+    // The photo legend rows live in the window's three legend panels.
+    schirm_->Legende_schreiben = [f = &fenster](int k, const TFotolegendenzeile& z) {
+        if (k >= 1 && k <= 3) Fotolegende_anzeigen(f->Fotopanel[k - 1], k, z);
+    };
 }
 
 TGeraetefenster::~TGeraetefenster() = default;
@@ -33,6 +43,10 @@ TPanelrahmen* TGeraetefenster::Panel(int bauteil) const {
         return quelle_.get();
     case Tlabor::Bauteil_Lampe:
         return lampe_.get();
+    case Tlabor::Bauteil_Blende:
+        return blende_.get();
+    case Tlabor::Bauteil_Schirm:
+        return schirm_.get();
     default:
         return nullptr;
     }
@@ -63,4 +77,24 @@ void TGeraetefenster::Quellknopf_setzen(bool an) {
 
 void TGeraetefenster::Lampenknopf_setzen(bool an) {
     if (lampe_) lampe_->Knopf_setzen(an);
+}
+
+void TGeraetefenster::Resetknopf_aktiv_setzen(bool aktiv) {
+    if (schirm_) schirm_->Resetknopf_aktiv_setzen(aktiv);
+}
+
+void TGeraetefenster::Theorie_haken_setzen(bool an) {
+    if (schirm_) schirm_->Theorie_haken_setzen(an);
+}
+
+void TGeraetefenster::Fotostreifen_haken_setzen(bool an) {
+    if (schirm_) schirm_->Fotostreifen_haken_setzen(an);
+}
+
+void TGeraetefenster::Legende_haken_setzen(bool an) {
+    if (schirm_) schirm_->Legende_haken_setzen(an);
+}
+
+void TGeraetefenster::Foto_entfernt(int foto) {
+    if (schirm_) schirm_->Foto_entfernt(foto);
 }

@@ -13,8 +13,10 @@
 
 #include <memory>
 
+class TFormBlende;
 class TFormLampe;
 class TFormQuelle;
+class TFormSchirm;
 class TPanelrahmen;
 class TZarvoneltik;
 
@@ -31,10 +33,20 @@ public:
     TPanelrahmen* Panel(int bauteil) const;
     TFormQuelle& FormQuelle() { return *quelle_; }
     TFormLampe& FormLampe() { return *lampe_; }
+    TFormBlende& FormBlende() { return *blende_; }
+    TFormSchirm& FormSchirm() { return *schirm_; }
 
     // The power buttons of the panels follow the model (called by the window).
     void Quellknopf_setzen(bool an);
     void Lampenknopf_setzen(bool an);
+    // The screen panel's controls follow the model (the window passes on its
+    // Resetknopf_aktiv_setzen, Theorie_haken_setzen, Fotostreifen_haken_setzen,
+    // Legende_haken_setzen and Foto_entfernen).
+    void Resetknopf_aktiv_setzen(bool aktiv);
+    void Theorie_haken_setzen(bool an);
+    void Fotostreifen_haken_setzen(bool an);
+    void Legende_haken_setzen(bool an);
+    void Foto_entfernt(int foto);
 
 private:
     void Einrichten(TPanelrahmen& panel);
@@ -42,4 +54,6 @@ private:
     TZarvoneltik& fenster_;
     std::unique_ptr<TFormQuelle> quelle_;
     std::unique_ptr<TFormLampe> lampe_;
+    std::unique_ptr<TFormBlende> blende_;
+    std::unique_ptr<TFormSchirm> schirm_;
 };
