@@ -97,7 +97,8 @@ protected:
 private:
     void Ordnen() {
         if (!zeilen_[0]) return;
-        const int rand = std::max(2, panel_->height() / 30);
+        // The same margin as the window gives its type line (4 of 112 design pixels).
+        const int rand = std::max(2, int(std::lround(panel_->width() * 4.0 / 112)));
         const int h = std::max(1, (panel_->height() - 2 * rand) / 10);
         const int b = std::max(1, panel_->width() - 2 * rand);
         if (typ_) typ_->setGeometry(rand, rand, b, h);

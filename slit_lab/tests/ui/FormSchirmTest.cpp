@@ -5,6 +5,7 @@
 #include "panels/FormSchirm.h"
 
 #include "panels/FormBlende.h"
+#include "panels/Geraetefenster.h"
 
 #include "Kursprotokoll.h"
 #include "ZarvoneltikHilfe.h"
@@ -455,6 +456,42 @@ TEST(FormSchirmBild, BothPanelsPaintInGermanAndTurkish) {
     }
     Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
     Programm() = TProgrammzustand{};
+}
+
+} // namespace
+
+namespace {
+
+// The laboratory window's own panels: one open at a time, the legend rows in its legend.
+TEST(FormSchirmFenster, WindowPanelsOpenOneAtATimeAndShowTheLegend) {
+    TFensterprobe p(1280, 1024);
+    TGeraetefenster& g = p.w->Geraete();
+    g.Oeffnen(Tlabor::Bauteil_Schirm);
+    EXPECT_TRUE(g.Offen(Tlabor::Bauteil_Schirm));
+    g.Oeffnen(Tlabor::Bauteil_Blende);
+    EXPECT_TRUE(g.Offen(Tlabor::Bauteil_Blende));
+    EXPECT_FALSE(g.Offen(Tlabor::Bauteil_Schirm));
+    g.Oeffnen(Tlabor::Bauteil_Schirm);
+    TFormSchirm& s = g.FormSchirm();
+    s.CheckBox_anzeige_Fotos->setChecked(true);
+    s.CheckBox_anzeige_legende->setChecked(true);
+    EXPECT_TRUE(p.w->GroupBox_Fotolegende->isVisible());
+    p.lab().Quelle.An = true;
+    for (int i = 0; i < 200; ++i)
+        p.lab().Versuch.Schuss();
+    s.BitBtn_foto_machenClick(1);
+    s.BitBtn_foto_machenClick(3);
+    QLabel* sb = p.w->Fotopanel[0]->findChild<QLabel*>("foto_sb1");
+    ASSERT_NE(sb, nullptr);
+    EXPECT_EQ(sb->text(), "Spaltbreite: 600  nm");
+    EXPECT_EQ(p.w->Foto_Typ[2]->text(), "Elektronen");
+    EXPECT_EQ(p.w->Foto_Typ[1]->text(), "kein Foto");
+    if (const char* ordner = std::getenv("SLIT_BILDER"))
+        p.w->grab().save(QString("%1/labor_fotos.png").arg(ordner));
+    // Deleting through the delete button empties the row again.
+    s.BitBtn_foto_loeschenClick(1);
+    EXPECT_EQ(p.w->Foto_Typ[0]->text(), "kein Foto");
+    EXPECT_EQ(sb->text(), "");
 }
 
 } // namespace
