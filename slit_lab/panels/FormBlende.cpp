@@ -89,6 +89,7 @@ void TFormBlende::FormShow() {
     // The aperture takes its language on every show; showing forgets earlier refusals.
     hinweise_ = Sprache_anwenden(320, "Blende");
     Verweigerungsmarken_loeschen();
+    Aktivierungsmarke = 0;
 }
 
 void TFormBlende::FormActivate() {

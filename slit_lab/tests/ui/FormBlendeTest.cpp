@@ -186,6 +186,23 @@ TEST_F(FormBlendeTest, RefusedChangeSnapsBackUntilTheBarLosesTheFocus) {
     EXPECT_FALSE(Programm().Rueckstellung);
 }
 
+TEST_F(FormBlendeTest, ShowingAgainForgetsTheRefusal) {
+    Kurs_an({});
+    kurs.verboten = {aSpaltabstand};
+    panel->ScrollBar_Spaltabstand->setValue(900);
+    ASSERT_EQ(panel->Verweigerungsmarke(panel->ScrollBar_Spaltabstand), 1);
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(panel->Verweigerungsmarke(panel->ScrollBar_Spaltabstand), 0);
+    EXPECT_EQ(panel->Aktivierungsmarke, 1); // activated again on showing
+    kurs.verboten.clear();
+    panel->ScrollBar_Spaltabstand->setValue(900);
+    EXPECT_EQ(B().Spaltabstand, 900);
+    // The showing books the panel's visibility (knoepfe), then the accepted change.
+    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"verboten 14", "knoepfe", "erlaubt 14",
+                                                        "knoepfe"}));
+}
+
 TEST_F(FormBlendeTest, RefusedPartnerKeepsBothValues) {
     // Width above the distance while the distance is refused: the width stays too.
     Kurs_an({});
