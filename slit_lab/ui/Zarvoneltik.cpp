@@ -956,6 +956,24 @@ void TZarvoneltik::Fotolegende_zeigen(bool sichtbar) {
 void TZarvoneltik::Foto_entfernen(int foto) {
     // The legend row goes back to "no photo"; the screen panel's delete buttons come with it.
     if (foto >= 1 && foto <= 3) Foto_Typ[foto - 1]->setText("kein Foto");
+    if (geraete_) geraete_->Foto_entfernt(foto);
+}
+
+// The screen panel's controls follow what the model did.
+void TZarvoneltik::Resetknopf_aktiv_setzen(bool aktiv) {
+    if (geraete_) geraete_->Resetknopf_aktiv_setzen(aktiv);
+}
+
+void TZarvoneltik::Theorie_haken_setzen(bool an) {
+    if (geraete_) geraete_->Theorie_haken_setzen(an);
+}
+
+void TZarvoneltik::Fotostreifen_haken_setzen(bool an) {
+    if (geraete_) geraete_->Fotostreifen_haken_setzen(an);
+}
+
+void TZarvoneltik::Legende_haken_setzen(bool an) {
+    if (geraete_) geraete_->Legende_haken_setzen(an);
 }
 
 void TZarvoneltik::Lampe_unterdruecken_aktiv_setzen(bool aktiv) {

@@ -175,6 +175,10 @@ public:
     void Lampenknopf_setzen(bool an) override;
     void Fotolegende_zeigen(bool sichtbar) override;
     void Foto_entfernen(int foto) override;
+    void Resetknopf_aktiv_setzen(bool aktiv) override;
+    void Theorie_haken_setzen(bool an) override;
+    void Fotostreifen_haken_setzen(bool an) override;
+    void Legende_haken_setzen(bool an) override;
     void Lampe_unterdruecken_aktiv_setzen(bool aktiv) override;
     void Fortschritt_zeigen(bool sichtbar) override;
     void Fortschritt_setzen(int prozent) override;
