@@ -495,3 +495,28 @@ TEST(FormSchirmFenster, WindowPanelsOpenOneAtATimeAndShowTheLegend) {
 }
 
 } // namespace
+
+namespace {
+
+// What the model does by itself reaches the window's screen panel.
+TEST(FormSchirmFenster, ModelStatesReachTheWindowsScreenPanel) {
+    TFensterprobe p(1280, 1024);
+    TFormSchirm& s = p.w->Geraete().FormSchirm();
+    EXPECT_FALSE(s.BitBtn_Versuch_loeschen->isEnabled());
+    p.lab().Quelle.Schalten(true);
+    EXPECT_TRUE(s.BitBtn_Versuch_loeschen->isEnabled());
+    s.CheckBox_anzeige_Fotos->setChecked(true);
+    s.CheckBox_Anzeige_theo->setChecked(true);
+    s.BitBtn_foto_machenClick(2);
+    ASSERT_TRUE(s.BitBtn_Foto_loeschen[2]->isEnabled());
+    // The experiment's reset as a whole: boxes unticked, photos gone, rows empty.
+    p.lab().Versuch.Alles_zuruecksetzen();
+    EXPECT_FALSE(s.CheckBox_anzeige_Fotos->isChecked());
+    EXPECT_FALSE(s.CheckBox_Anzeige_theo->isChecked());
+    EXPECT_FALSE(s.BitBtn_Foto_loeschen[2]->isEnabled());
+    EXPECT_EQ(s.Legende[2], Leere_Legendenzeile());
+    EXPECT_FALSE(s.BitBtn_Versuch_loeschen->isEnabled());
+    EXPECT_EQ(p.lab().Schirm.Fotozahl, 0);
+}
+
+} // namespace
