@@ -7,6 +7,8 @@
 #include "panels/FormSchirm.h"
 #include "ui/Zarvoneltik.h"
 
+#include <QLabel>
+
 TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
     TLaboraufbau& a = fenster.Lab();
     quelle_ = std::make_unique<TFormQuelle>(a, &fenster);
@@ -20,6 +22,11 @@ TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
     // The photo legend rows live in the window's three legend panels.
     schirm_->Legende_schreiben = [f = &fenster](int k, const TFotolegendenzeile& z) {
         if (k >= 1 && k <= 3) Fotolegende_anzeigen(f->Fotopanel[k - 1], k, z);
+    };
+    // After a zoom change the probe read-out, when up, shows the new scale at the last point.
+    schirm_->Positionsanzeige_erneuern = [f = &fenster] {
+        if (f->Panel_Position->isVisible())
+            f->Lab().Labor.Position_anzeigen(f->Druck_x, f->Druck_y);
     };
 }
 

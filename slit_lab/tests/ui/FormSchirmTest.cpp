@@ -520,3 +520,25 @@ TEST(FormSchirmFenster, ModelStatesReachTheWindowsScreenPanel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormSchirmFenster, ZoomChangeRenewsTheProbeReadOut) {
+    TFensterprobe p(1280, 1024);
+    const auto punkt = p.Punkt_von(Tlabor::Bauteil_Schirm);
+    ASSERT_TRUE(punkt.has_value());
+    p.w->Druck_x = punkt->x() + 30;
+    p.w->Druck_y = punkt->y();
+    ASSERT_TRUE(p.L().Position_anzeigen(p.w->Druck_x, p.w->Druck_y));
+    ASSERT_TRUE(p.w->Panel_Position->isVisible());
+    const QString vorher = p.w->Panel_Position->text();
+    TFormSchirm& s = p.w->Geraete().FormSchirm();
+    s.ComboBox_Zoom->setCurrentIndex(0);
+    EXPECT_EQ(p.lab().Schirm.Zoom, 1);
+    EXPECT_NE(p.w->Panel_Position->text(), vorher);
+    // At zoom 1 the screen spans metres: the read-out is in centimetres now.
+    EXPECT_TRUE(p.w->Panel_Position->text().endsWith(" cm")) << p.w->Panel_Position->text().toStdString();
+    EXPECT_FALSE(vorher.endsWith(" cm")) << vorher.toStdString();
+}
+
+} // namespace
