@@ -13,7 +13,9 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -213,8 +215,12 @@ void TFormBlende::Knopf_zeigen(int k) {
     knopf->setIcon(QPixmap::fromImage(TBlendenbilder::Bild(offen ? "sliton" : "slitoff")));
 }
 
-void TFormBlende::Knopf_Spalt_1Click() { Spalt_klicken(1); }
-void TFormBlende::Knopf_Spalt_2Click() { Spalt_klicken(2); }
+void TFormBlende::Knopf_Spalt_1Click() {
+    Spalt_klicken(1);
+}
+void TFormBlende::Knopf_Spalt_2Click() {
+    Spalt_klicken(2);
+}
 
 void TFormBlende::Spalt_klicken(int k) {
     if (Programm().Rueckstellung) return;

@@ -20,9 +20,13 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-std::string Zahl(long long n) { return std::to_string(n); }
+std::string Zahl(long long n) {
+    return std::to_string(n);
+}
 
 } // namespace
 
@@ -138,9 +142,9 @@ void Fotolegende_anzeigen(QFrame* panel, int k, const TFotolegendenzeile& zeile)
     if (!ordner) ordner = new TLegendenordner(panel);
     ordner->Anordnen(typ, zeilen);
     typ->setText(Q(zeile.Typ));
-    const std::string* texte[9] = {&zeile.Energie,     &zeile.Treffer,     &zeile.Spalten,
-                                   &zeile.Spaltabstand, &zeile.Spaltbreite, &zeile.Beleuchtung,
-                                   &zeile.Beleuchtungsdaten, &zeile.Zoom,  &zeile.Zoomwert};
+    const std::string* texte[9] = {&zeile.Energie,           &zeile.Treffer,     &zeile.Spalten,
+                                   &zeile.Spaltabstand,      &zeile.Spaltbreite, &zeile.Beleuchtung,
+                                   &zeile.Beleuchtungsdaten, &zeile.Zoom,        &zeile.Zoomwert};
     for (int i = 0; i < 9; ++i)
         zeilen[i]->setText(Q(*texte[i]));
 }
@@ -178,7 +182,8 @@ TFormSchirm::TFormSchirm(TLaboraufbau& aufbau, QWidget* eltern)
     CheckBox_Anzeige_Auswert->setToolTip("Treffer aufsummieren (an/aus)");
     CheckBox_anzeige_Fotos = kasten(GroupBox2, "CheckBox_anzeige_Fotos", 22, "Fotostreifen");
     CheckBox_anzeige_legende = kasten(GroupBox2, "CheckBox_anzeige_legende", 42, "Legende");
-    connect(CheckBox_Anzeige_theo, &QCheckBox::toggled, this, [this] { CheckBox_Anzeige_theoClick(); });
+    connect(CheckBox_Anzeige_theo, &QCheckBox::toggled, this,
+            [this] { CheckBox_Anzeige_theoClick(); });
     connect(CheckBox_Anzeige_Auswert, &QCheckBox::toggled, this,
             [this] { CheckBox_Anzeige_AuswertClick(); });
     connect(CheckBox_anzeige_Fotos, &QCheckBox::toggled, this,
@@ -248,8 +253,10 @@ TFormSchirm::TFormSchirm(TLaboraufbau& aufbau, QWidget* eltern)
     }
 
     // FormCreate: the zoom entry of the model.
-    Zurueckstellen([this] { ComboBox_Zoom->setCurrentIndex(std::max(0, Zoomindex(A.Schirm.Zoom))); });
-    connect(ComboBox_Zoom, &QComboBox::currentIndexChanged, this, [this] { ComboBox_ZoomChange(); });
+    Zurueckstellen(
+        [this] { ComboBox_Zoom->setCurrentIndex(std::max(0, Zoomindex(A.Schirm.Zoom))); });
+    connect(ComboBox_Zoom, &QComboBox::currentIndexChanged, this,
+            [this] { ComboBox_ZoomChange(); });
     for (int k = 1; k <= 3; ++k)
         Legende[k] = Leere_Legendenzeile();
     Tasten_anmelden();
@@ -347,9 +354,13 @@ bool TFormSchirm::eventFilter(QObject* objekt, QEvent* ereignis) {
     return TPanelrahmen::eventFilter(objekt, ereignis);
 }
 
-void TFormSchirm::GroupBox1MouseDown() { A.Fenster().Schusstimer_aktiv_setzen(false); }
+void TFormSchirm::GroupBox1MouseDown() {
+    A.Fenster().Schusstimer_aktiv_setzen(false);
+}
 
-void TFormSchirm::GroupBox1MouseUp() { A.Fenster().Schusstimer_aktiv_setzen(A.Quelle.An); }
+void TFormSchirm::GroupBox1MouseUp() {
+    A.Fenster().Schusstimer_aktiv_setzen(A.Quelle.An);
+}
 
 void TFormSchirm::Kasten_setzen(QCheckBox* box, bool an) {
     Zurueckstellen([&] { box->setChecked(an); });
@@ -423,11 +434,10 @@ void TFormSchirm::AutoloeschenClick() {
         if (Autoloeschen_bestaetigen) {
             ok = Autoloeschen_bestaetigen();
         } else {
-            ok = QMessageBox::question(this, Q(Sprachtext(202)),
-                                       Q(Sprachtext(204) + Sprachtext(205) + Sprachtext(206) +
-                                         Sprachtext(207)),
-                                       QMessageBox::Ok | QMessageBox::Cancel,
-                                       QMessageBox::Cancel) == QMessageBox::Ok;
+            ok = QMessageBox::question(
+                     this, Q(Sprachtext(202)),
+                     Q(Sprachtext(204) + Sprachtext(205) + Sprachtext(206) + Sprachtext(207)),
+                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
         }
         if (ok) s.Autoloeschen = false;
         knopf(s.Autoloeschen);
@@ -524,13 +534,19 @@ void TFormSchirm::Foto_buchen(int k, bool machen) {
 
 // --------------------------------------------------------------------------- from the model
 
-void TFormSchirm::Resetknopf_aktiv_setzen(bool aktiv) { BitBtn_Versuch_loeschen->setEnabled(aktiv); }
+void TFormSchirm::Resetknopf_aktiv_setzen(bool aktiv) {
+    BitBtn_Versuch_loeschen->setEnabled(aktiv);
+}
 
-void TFormSchirm::Theorie_haken_setzen(bool an) { Kasten_setzen(CheckBox_Anzeige_theo, an); }
+void TFormSchirm::Theorie_haken_setzen(bool an) {
+    Kasten_setzen(CheckBox_Anzeige_theo, an);
+}
 
 void TFormSchirm::Fotostreifen_haken_setzen(bool an) {
     Kasten_setzen(CheckBox_anzeige_Fotos, an);
     Kaesten_freigeben();
 }
 
-void TFormSchirm::Legende_haken_setzen(bool an) { Kasten_setzen(CheckBox_anzeige_legende, an); }
+void TFormSchirm::Legende_haken_setzen(bool an) {
+    Kasten_setzen(CheckBox_anzeige_legende, an);
+}

@@ -70,7 +70,7 @@ public:
     QGroupBox* GroupBox2;
     QCheckBox* CheckBox_anzeige_Fotos;
     QCheckBox* CheckBox_anzeige_legende;
-    std::array<QPushButton*, 4> BitBtn_Foto_machen{};  // [1..3]
+    std::array<QPushButton*, 4> BitBtn_Foto_machen{};   // [1..3]
     std::array<QPushButton*, 4> BitBtn_Foto_loeschen{}; // [1..3]
     QPushButton* BitBtn1;
 

@@ -69,9 +69,17 @@ TEST_F(FormBlendeTest, SlitButtonsKeepOneSlitOpenAndBookInOrder) {
         {true, true, 2, true, false, {"erlaubt 13", "+13", "knoepfe", "nach"}},
         {false, true, 1, true, true, {"erlaubt 12", "+12", "knoepfe", "nach"}},
         // The only open slit: the other one opens through its own handler, booked first.
-        {true, false, 1, false, true,
+        {true,
+         false,
+         1,
+         false,
+         true,
          {"erlaubt 12", "erlaubt 13", "+13", "knoepfe", "nach", "+12", "knoepfe", "nach"}},
-        {false, true, 2, true, false,
+        {false,
+         true,
+         2,
+         true,
+         false,
          {"erlaubt 13", "erlaubt 12", "+12", "knoepfe", "nach", "+13", "knoepfe", "nach"}},
     };
     for (const Fall& f : faelle) {
@@ -122,27 +130,51 @@ TEST_F(FormBlendeTest, RefusedSlitChangesSnapBackAndLeaveTheApertureOpen) {
 TEST_F(FormBlendeTest, WidthAndDistanceCoupledAtBothEndsOfTheRanges) {
     struct Fall {
         int typ;
-        int breite, abstand;  // start
-        bool breite_ziehen;   // which bar moves
-        int ziel;             // to where
+        int breite, abstand; // start
+        bool breite_ziehen;  // which bar moves
+        int ziel;            // to where
         int breite_neu, abstand_neu;
         std::vector<std::string> protokoll;
     };
     const std::vector<Fall> faelle = {
         // Width to its maximum drags the distance along; the distance is booked first.
-        {3, 600, 700, true, 1000, 1000, 1000,
+        {3,
+         600,
+         700,
+         true,
+         1000,
+         1000,
+         1000,
          {"erlaubt 15", "erlaubt 14", "+14", "knoepfe", "nach", "+15", "knoepfe", "nach"}},
         // Distance to its minimum pulls the width down.
-        {3, 600, 700, false, 100, 100, 100,
+        {3,
+         600,
+         700,
+         false,
+         100,
+         100,
+         100,
          {"erlaubt 14", "erlaubt 15", "+15", "knoepfe", "nach", "+14", "knoepfe", "nach"}},
         // Width to its minimum and distance to its maximum touch nothing else.
         {3, 600, 700, true, 100, 100, 700, {"erlaubt 15", "+15", "knoepfe", "nach"}},
         {3, 600, 700, false, 2000, 600, 2000, {"erlaubt 14", "+14", "knoepfe", "nach"}},
         // Width up to exactly the distance: no coupling needed.
         {3, 600, 700, true, 700, 700, 700, {"erlaubt 15", "+15", "knoepfe", "nach"}},
-        {0, 5, 10, true, 25, 25, 25,
+        {0,
+         5,
+         10,
+         true,
+         25,
+         25,
+         25,
          {"erlaubt 15", "erlaubt 14", "+14", "knoepfe", "nach", "+15", "knoepfe", "nach"}},
-        {0, 5, 10, false, 1, 1, 1,
+        {0,
+         5,
+         10,
+         false,
+         1,
+         1,
+         1,
          {"erlaubt 14", "erlaubt 15", "+15", "knoepfe", "nach", "+14", "knoepfe", "nach"}},
     };
     for (const Fall& f : faelle) {
@@ -199,8 +231,8 @@ TEST_F(FormBlendeTest, ShowingAgainForgetsTheRefusal) {
     panel->ScrollBar_Spaltabstand->setValue(900);
     EXPECT_EQ(B().Spaltabstand, 900);
     // The showing books the panel's visibility (knoepfe), then the accepted change.
-    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"verboten 14", "knoepfe", "erlaubt 14",
-                                                        "knoepfe"}));
+    EXPECT_EQ(kurs.protokoll,
+              (std::vector<std::string>{"verboten 14", "knoepfe", "erlaubt 14", "knoepfe"}));
 }
 
 TEST_F(FormBlendeTest, RefusedPartnerKeepsBothValues) {
@@ -230,12 +262,24 @@ TEST_F(FormBlendeTest, RandomMovesWithRandomRefusalsNeverBreakTheRules) {
         for (int item : {aSpalt1, aSpalt2, aSpaltabstand, aSpaltbreite})
             if (zufall() % 4 == 0) kurs.verboten.insert(item);
         switch (zufall() % 6) {
-        case 0: panel->Knopf_Spalt_1->click(); break;
-        case 1: panel->Knopf_Spalt_2->click(); break;
-        case 2: panel->ScrollBar_SpaltbreiteExit(); break;
-        case 3: panel->ScrollBar_SpaltabstandExit(); break;
-        case 4: panel->ScrollBar_Spaltbreite->setValue(100 + int(zufall() % 901)); break;
-        default: panel->ScrollBar_Spaltabstand->setValue(100 + int(zufall() % 1901)); break;
+        case 0:
+            panel->Knopf_Spalt_1->click();
+            break;
+        case 1:
+            panel->Knopf_Spalt_2->click();
+            break;
+        case 2:
+            panel->ScrollBar_SpaltbreiteExit();
+            break;
+        case 3:
+            panel->ScrollBar_SpaltabstandExit();
+            break;
+        case 4:
+            panel->ScrollBar_Spaltbreite->setValue(100 + int(zufall() % 901));
+            break;
+        default:
+            panel->ScrollBar_Spaltabstand->setValue(100 + int(zufall() % 1901));
+            break;
         }
         ASSERT_TRUE(B().Spalt1_offen || B().Spalt2_offen) << i;
         ASSERT_GE(B().Spaltabstand, B().Spaltbreite) << i;

@@ -109,8 +109,7 @@ TEST_F(FormSchirmTest, ZoomChoiceSetsTheFactorOrIsPutBack) {
     panel->ComboBox_Zoom->setCurrentIndex(0);
     EXPECT_EQ(S().Zoom, 100000);
     EXPECT_EQ(panel->ComboBox_Zoom->currentIndex(), 5);
-    EXPECT_EQ(kurs.protokoll,
-              (std::vector<std::string>{"verboten 32", "-32", "knoepfe", "nach"}));
+    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"verboten 32", "-32", "knoepfe", "nach"}));
     EXPECT_FALSE(Programm().Rueckstellung);
 }
 
@@ -159,10 +158,10 @@ TEST_F(FormSchirmTest, AutoClearAsksBeforeGoingOff) {
         int fragen;
     };
     const std::vector<Fall> faelle = {
-        {true, true, true, false, 1},   // OK switches it off
-        {true, false, true, true, 1},   // Cancel keeps it on
-        {false, true, true, true, 0},   // on again without a question
-        {true, true, false, true, 0},   // refused: no question, nothing changes
+        {true, true, true, false, 1}, // OK switches it off
+        {true, false, true, true, 1}, // Cancel keeps it on
+        {false, true, true, true, 0}, // on again without a question
+        {true, true, false, true, 0}, // refused: no question, nothing changes
         {false, true, false, false, 0},
     };
     for (const Fall& f : faelle) {
@@ -409,9 +408,9 @@ TEST(FormSchirmFenster, LegendRowsFillTheLaboratoryWindowsLabels) {
     EXPECT_EQ(text("foto_beleuchtungsdaten2"), "aus");
     // Every line inside its panel, below the one before.
     int y = -1;
-    for (const char* n : {"Foto_Typ2", "foto_energie2", "Foto_treffer2", "foto_spalten2",
-                          "foto_sa2", "foto_sb2", "foto_beleuchtung2", "foto_beleuchtungsdaten2",
-                          "foto_zoom2", "foto_zoomwert2"}) {
+    for (const char* n :
+         {"Foto_Typ2", "foto_energie2", "Foto_treffer2", "foto_spalten2", "foto_sa2", "foto_sb2",
+          "foto_beleuchtung2", "foto_beleuchtungsdaten2", "foto_zoom2", "foto_zoomwert2"}) {
         QLabel* l = f->findChild<QLabel*>(n);
         ASSERT_NE(l, nullptr) << n;
         EXPECT_GT(l->y(), y) << n;
@@ -537,7 +536,8 @@ TEST(FormSchirmFenster, ZoomChangeRenewsTheProbeReadOut) {
     EXPECT_EQ(p.lab().Schirm.Zoom, 1);
     EXPECT_NE(p.w->Panel_Position->text(), vorher);
     // At zoom 1 the screen spans metres: the read-out is in centimetres now.
-    EXPECT_TRUE(p.w->Panel_Position->text().endsWith(" cm")) << p.w->Panel_Position->text().toStdString();
+    EXPECT_TRUE(p.w->Panel_Position->text().endsWith(" cm"))
+        << p.w->Panel_Position->text().toStdString();
     EXPECT_FALSE(vorher.endsWith(" cm")) << vorher.toStdString();
 }
 
