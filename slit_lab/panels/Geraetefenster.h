@@ -3,11 +3,12 @@
 // creates the panels hidden (after the window's model exists), hands each the window's anchor,
 // its key handlers and the way back to the window's keyboard focus, and opens and closes them by
 // component code (Tlabor::Bauteil_Quelle 1, _Blende 2, _Lampe 3, _Schirm 4). The window routes
-// the model's button calls (source and lamp power) here so that the panels' buttons follow.
+// the model's button calls (source and lamp power, the screen's Reset, check boxes and photos)
+// here so that the panels' controls follow.
 //
-// Adding a panel (aperture TFormBlende, screen TFormSchirm): a std::unique_ptr member next to
-// quelle_ and lampe_, created in the constructor and passed to Einrichten(), a case in Panel(),
-// and an accessor like FormQuelle(). Panel() is all that Offen/Oeffnen/Schliessen need.
+// Each panel is a std::unique_ptr member created in the constructor and passed to Einrichten(),
+// with a case in Panel() and an accessor like FormQuelle(); Panel() is all that
+// Offen/Oeffnen/Schliessen need.
 
 #include "ui/Panelschnittstelle.h"
 

@@ -25,7 +25,7 @@
 // window out again after every change of size. The screen it lays itself out for is handed in
 // (TBildschirm), so the window-or-full-screen decision can be tested at any width.
 //
-// The device panels (TGeraetefenster: source and lamp panels so far) sit behind
+// The four device panels (TGeraetefenster: source, aperture, lamp, screen) sit behind
 // TPanelschnittstelle, which tests may replace by a recorder; the model's power-button calls
 // reach the panels' buttons through the window whatever is installed there. Stand-ins until the
 // later windows exist: the sounds behind TKlangausgabe (silent until the program hands
