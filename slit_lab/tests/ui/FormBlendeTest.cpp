@@ -50,11 +50,6 @@ struct FormBlendeTest : testing::Test {
         Programm() = TProgrammzustand{};
     }
     Tblende& B() { return lab->Blende; }
-    void Kurs_an(std::set<int> beobachtet) {
-        kurs.lehrgang = true;
-        kurs.beobachtet = std::move(beobachtet);
-        kurs.protokoll.clear();
-    }
 };
 
 TEST_F(FormBlendeTest, SlitButtonsKeepOneSlitOpenAndBookInOrder) {
@@ -88,7 +83,7 @@ TEST_F(FormBlendeTest, SlitButtonsKeepOneSlitOpenAndBookInOrder) {
         B().Spalt2_offen = f.s2;
         panel->close();
         panel->show();
-        Kurs_an({aSpalt1, aSpalt2});
+        kurs.Lehrgang_beginnen({aSpalt1, aSpalt2});
         fenster.klaenge.clear();
         (f.knopf == 1 ? panel->Knopf_Spalt_1 : panel->Knopf_Spalt_2)->click();
         EXPECT_EQ(B().Spalt1_offen, f.s1_neu);
@@ -104,7 +99,7 @@ TEST_F(FormBlendeTest, SlitButtonsKeepOneSlitOpenAndBookInOrder) {
 
 TEST_F(FormBlendeTest, RefusedSlitChangesSnapBackAndLeaveTheApertureOpen) {
     // Refused outright: the button returns to the model.
-    Kurs_an({aSpalt1});
+    kurs.Lehrgang_beginnen({aSpalt1});
     kurs.verboten = {aSpalt1};
     panel->Knopf_Spalt_1->click();
     EXPECT_TRUE(B().Spalt1_offen);
@@ -183,7 +178,7 @@ TEST_F(FormBlendeTest, WidthAndDistanceCoupledAtBothEndsOfTheRanges) {
         B().Spaltbreite = f.breite;
         B().Spaltabstand = f.abstand;
         panel->Scrollbars_aktualisieren();
-        Kurs_an({aSpaltbreite, aSpaltabstand});
+        kurs.Lehrgang_beginnen({aSpaltbreite, aSpaltabstand});
         (f.breite_ziehen ? panel->ScrollBar_Spaltbreite : panel->ScrollBar_Spaltabstand)
             ->setValue(f.ziel);
         EXPECT_EQ(B().Spaltbreite, f.breite_neu);
@@ -200,7 +195,7 @@ TEST_F(FormBlendeTest, WidthAndDistanceCoupledAtBothEndsOfTheRanges) {
 }
 
 TEST_F(FormBlendeTest, RefusedChangeSnapsBackUntilTheBarLosesTheFocus) {
-    Kurs_an({});
+    kurs.Lehrgang_beginnen({});
     kurs.verboten = {aSpaltbreite};
     panel->ScrollBar_Spaltbreite->setValue(800);
     EXPECT_EQ(B().Spaltbreite, 600);
@@ -219,7 +214,7 @@ TEST_F(FormBlendeTest, RefusedChangeSnapsBackUntilTheBarLosesTheFocus) {
 }
 
 TEST_F(FormBlendeTest, ShowingAgainForgetsTheRefusal) {
-    Kurs_an({});
+    kurs.Lehrgang_beginnen({});
     kurs.verboten = {aSpaltabstand};
     panel->ScrollBar_Spaltabstand->setValue(900);
     ASSERT_EQ(panel->Verweigerungsmarke(panel->ScrollBar_Spaltabstand), 1);
@@ -237,7 +232,7 @@ TEST_F(FormBlendeTest, ShowingAgainForgetsTheRefusal) {
 
 TEST_F(FormBlendeTest, RefusedPartnerKeepsBothValues) {
     // Width above the distance while the distance is refused: the width stays too.
-    Kurs_an({});
+    kurs.Lehrgang_beginnen({});
     kurs.verboten = {aSpaltabstand};
     panel->ScrollBar_Spaltbreite->setValue(900);
     EXPECT_EQ(B().Spaltbreite, 600);
@@ -256,7 +251,7 @@ TEST_F(FormBlendeTest, RefusedPartnerKeepsBothValues) {
 
 TEST_F(FormBlendeTest, RandomMovesWithRandomRefusalsNeverBreakTheRules) {
     std::mt19937 zufall(11);
-    Kurs_an({});
+    kurs.Lehrgang_beginnen({});
     for (int i = 0; i < 400; ++i) {
         kurs.verboten.clear();
         for (int item : {aSpalt1, aSpalt2, aSpaltabstand, aSpaltbreite})

@@ -83,11 +83,6 @@ struct FormSchirmTest : testing::Test {
         Programm() = TProgrammzustand{};
     }
     Tschirm& S() { return lab->Schirm; }
-    void Kurs_an(std::set<int> beobachtet) {
-        kurs.lehrgang = true;
-        kurs.beobachtet = std::move(beobachtet);
-        kurs.protokoll.clear();
-    }
     void Schiessen(int n) {
         lab->Quelle.An = true;
         for (int i = 0; i < n; ++i)
@@ -96,7 +91,7 @@ struct FormSchirmTest : testing::Test {
 };
 
 TEST_F(FormSchirmTest, ZoomChoiceSetsTheFactorOrIsPutBack) {
-    Kurs_an({aZoomfaktor});
+    kurs.Lehrgang_beginnen({aZoomfaktor});
     panel->ComboBox_Zoom->setCurrentIndex(5);
     EXPECT_EQ(S().Zoom, 100000);
     EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"erlaubt 32", "+32", "knoepfe", "nach"}));
@@ -133,7 +128,7 @@ TEST_F(FormSchirmTest, ResetEmptiesWithAutoClearOnAndOffAndKeepsTheSetting) {
         S().Autoloeschen = autoloeschen;
         Schiessen(25);
         ASSERT_FALSE(S().Leer);
-        Kurs_an({aLoeschen});
+        kurs.Lehrgang_beginnen({aLoeschen});
         kurs.soll[aLoeschen] = 1;
         panel->BitBtn_Versuch_loeschenClick();
         EXPECT_EQ(lab->Versuch.Schusszahl, 0);
@@ -173,7 +168,7 @@ TEST_F(FormSchirmTest, AutoClearAsksBeforeGoingOff) {
         fragen = 0;
         antwort = f.antwort;
         fenster.timer.clear();
-        Kurs_an({aAutoloeschen});
+        kurs.Lehrgang_beginnen({aAutoloeschen});
         if (!f.erlaubt) kurs.verboten = {aAutoloeschen};
         panel->Autoloeschen->click();
         kurs.verboten.clear();
@@ -226,7 +221,7 @@ TEST_F(FormSchirmTest, RefusedBoxesArePutBack) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.item);
-        Kurs_an({f.item});
+        kurs.Lehrgang_beginnen({f.item});
         kurs.verboten = {f.item};
         QCheckBox* k = panel.get()->*f.kasten;
         k->setChecked(true);
@@ -322,7 +317,7 @@ TEST_F(FormSchirmTest, PhotoBookingFollowsTheTargets) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.machen << f.soll);
         if (!f.machen) panel->BitBtn_foto_machenClick(2);
-        Kurs_an({aFoto2});
+        kurs.Lehrgang_beginnen({aFoto2});
         kurs.soll[aFoto2] = f.soll;
         if (f.machen)
             panel->BitBtn_foto_machenClick(2);

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TKursprotokoll : TKursschnittstelle {
@@ -49,6 +50,13 @@ struct TKursprotokoll : TKursschnittstelle {
     bool Soll_erreicht(int item, int32_t zustand) const override {
         const auto i = soll.find(item);
         return i != soll.end() && i->second == zustand;
+    }
+
+    // Turns the course on watching `beobachtet_neu`, with an empty record.
+    void Lehrgang_beginnen(std::set<int> beobachtet_neu) {
+        lehrgang = true;
+        beobachtet = std::move(beobachtet_neu);
+        protokoll.clear();
     }
 
     // How often an entry occurs.
