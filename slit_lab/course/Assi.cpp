@@ -47,11 +47,26 @@ constexpr TMeldezeile Meldezeilen[] = {
 
 // Items whose state Abgleichen compares as a plain value.
 constexpr int Vergleichsitems[] = {
-    aBedienfensterQuelle, aQuelleSchalter,     aTeiltyp,           aEnergie,
-    aBedienfensterBlende, aSpalt1,             aSpalt2,            aSpaltabstand,
-    aSpaltbreite,         aBedienfensterLampe, aLampeSchalter,     aLampenintensitaet,
-    aLampenwellenlaenge,  aBedienfensterSchirm, aTheoVerlauf,      aSchirmauswertung,
-    aZoomfaktor,          aFotoarchiv,         aAutoloeschen,      aFotolegende,
+    aBedienfensterQuelle,
+    aQuelleSchalter,
+    aTeiltyp,
+    aEnergie,
+    aBedienfensterBlende,
+    aSpalt1,
+    aSpalt2,
+    aSpaltabstand,
+    aSpaltbreite,
+    aBedienfensterLampe,
+    aLampeSchalter,
+    aLampenintensitaet,
+    aLampenwellenlaenge,
+    aBedienfensterSchirm,
+    aTheoVerlauf,
+    aSchirmauswertung,
+    aZoomfaktor,
+    aFotoarchiv,
+    aAutoloeschen,
+    aFotolegende,
 };
 
 bool Foto_soll(const TSollwerte& s, int k) {
@@ -92,12 +107,29 @@ TPupillen Pupillen_berechnen(int x, int y, int panel_links, int panel_oben) {
 // ------------------------------------------------------------------------------ life
 
 TAssi::TAssi(TLaboraufbau& labor)
-    : Wahlfrei{aBedienfensterQuelle_frei, aQuelleSchalter_frei, aTeiltyp_frei, aEnergie_frei,
-               aBedienfensterBlende_frei, aSpalt1_frei, aSpalt2_frei, aSpaltabstand_frei,
-               aSpaltbreite_frei, aBedienfensterLampe_frei, aLampeSchalter_frei,
-               aLampenintensitaet_frei, aLampenwellenlaenge_frei, aBedienfensterSchirm_frei,
-               aTheoVerlauf_frei, aSchirmauswertung_frei, aZoomfaktor_frei, aFotoarchiv_frei,
-               aMarke, aAutoloeschen_frei, aLoeschen_frei, aFotolegende_frei, aAllesFrei,
+    : Wahlfrei{aBedienfensterQuelle_frei,
+               aQuelleSchalter_frei,
+               aTeiltyp_frei,
+               aEnergie_frei,
+               aBedienfensterBlende_frei,
+               aSpalt1_frei,
+               aSpalt2_frei,
+               aSpaltabstand_frei,
+               aSpaltbreite_frei,
+               aBedienfensterLampe_frei,
+               aLampeSchalter_frei,
+               aLampenintensitaet_frei,
+               aLampenwellenlaenge_frei,
+               aBedienfensterSchirm_frei,
+               aTheoVerlauf_frei,
+               aSchirmauswertung_frei,
+               aZoomfaktor_frei,
+               aFotoarchiv_frei,
+               aMarke,
+               aAutoloeschen_frei,
+               aLoeschen_frei,
+               aFotolegende_frei,
+               aAllesFrei,
                aKeinAutoWeiter},
       A(labor) {
     Dialognummer = Programm().Kurs_moeglich ? 1 : 0;
@@ -110,11 +142,14 @@ TAssi::~TAssi() {
     // A long course leaves a long chain: release it node by node rather than by recursion.
     for (std::shared_ptr<TDialogschritt>* kette : {&Verlauf, &Rueckkehr}) {
         std::shared_ptr<TDialogschritt> p = std::move(*kette);
-        while (p && p.use_count() == 1) p = std::move(p->Vorgaenger);
+        while (p && p.use_count() == 1)
+            p = std::move(p->Vorgaenger);
     }
 }
 
-void TAssi::Anzeige_setzen(TAssiAnzeige* a) { anzeige_ = a ? a : &stumm_; }
+void TAssi::Anzeige_setzen(TAssiAnzeige* a) {
+    anzeige_ = a ? a : &stumm_;
+}
 
 // ------------------------------------------------------------------------------ permission
 
@@ -122,33 +157,47 @@ TAufgabenmenge TAssi::Maske(int item) {
     switch (item) {
     case aBedienfensterQuelle:
         return {0, 2, 3, 6, 8, 9};
-    case aQuelleSchalter: return {1, 7};
-    case aTeiltyp: return {2, 8};
-    case aEnergie: return {3, 9};
-    case aBedienfensterBlende: return TAufgabenmenge::Bereich(11, 20);
+    case aQuelleSchalter:
+        return {1, 7};
+    case aTeiltyp:
+        return {2, 8};
+    case aEnergie:
+        return {3, 9};
+    case aBedienfensterBlende:
+        return TAufgabenmenge::Bereich(11, 20);
     case aSpalt1:
     case aSpalt2:
     case aSpaltabstand:
-    case aSpaltbreite: return {item, item + 5};
-    case aBedienfensterLampe: return {21, 23, 24, 25, 27, 28};
+    case aSpaltbreite:
+        return {item, item + 5};
+    case aBedienfensterLampe:
+        return {21, 23, 24, 25, 27, 28};
     case aLampeSchalter:
     case aLampenintensitaet:
-    case aLampenwellenlaenge: return {item, item + 4};
-    case aBedienfensterSchirm: return TAufgabenmenge::Bereich(29, 47) + TAufgabenmenge{50, 51};
+    case aLampenwellenlaenge:
+        return {item, item + 4};
+    case aBedienfensterSchirm:
+        return TAufgabenmenge::Bereich(29, 47) + TAufgabenmenge{50, 51};
     case aTheoVerlauf:
     case aSchirmauswertung:
     case aZoomfaktor:
-    case aFotoarchiv: return {item, item + 14};
+    case aFotoarchiv:
+        return {item, item + 14};
     case aFoto1:
     case aFoto2:
     case aFoto3:
     case aFoto1Loeschen:
     case aFoto2Loeschen:
-    case aFoto3Loeschen: return {item};
-    case aAutoloeschen: return {aAutoloeschen, aAutoloeschen_frei};
-    case aFotolegende: return {aFotolegende, aFotolegende_frei};
-    case aLoeschen: return {aLoeschen, aLoeschen_frei};
-    default: return {};
+    case aFoto3Loeschen:
+        return {item};
+    case aAutoloeschen:
+        return {aAutoloeschen, aAutoloeschen_frei};
+    case aFotolegende:
+        return {aFotolegende, aFotolegende_frei};
+    case aLoeschen:
+        return {aLoeschen, aLoeschen_frei};
+    default:
+        return {};
     }
 }
 
@@ -204,32 +253,54 @@ int32_t TAssi::Zustand(int item) const {
     case aBedienfensterQuelle:
     case aBedienfensterBlende:
     case aBedienfensterLampe:
-    case aBedienfensterSchirm: return Anzeige().Bedienfenster_sichtbar(item) ? 1 : 0;
-    case aQuelleSchalter: return A.Quelle.An;
-    case aTeiltyp: return A.Quelle.Teilchentyp;
-    case aEnergie: return A.Quelle.Energie;
-    case aMehrTreffer: return A.Versuch.Schusszahl;
-    case aSpalt1: return A.Blende.Spalt1_offen;
-    case aSpalt2: return A.Blende.Spalt2_offen;
-    case aSpaltabstand: return A.Blende.Spaltabstand;
-    case aSpaltbreite: return A.Blende.Spaltbreite;
-    case aLampeSchalter: return A.Lampe.An;
-    case aLampenintensitaet: return A.Lampe.Intensitaet;
-    case aLampenwellenlaenge: return A.Lampe.Lichtwellenlaenge;
-    case aTheoVerlauf: return s.Theorie_zeigen;
-    case aSchirmauswertung: return s.Auswertung_zeigen;
-    case aZoomfaktor: return s.Zoom;
-    case aFotoarchiv: return s.Fotostreifen_zeigen;
+    case aBedienfensterSchirm:
+        return Anzeige().Bedienfenster_sichtbar(item) ? 1 : 0;
+    case aQuelleSchalter:
+        return A.Quelle.An;
+    case aTeiltyp:
+        return A.Quelle.Teilchentyp;
+    case aEnergie:
+        return A.Quelle.Energie;
+    case aMehrTreffer:
+        return A.Versuch.Schusszahl;
+    case aSpalt1:
+        return A.Blende.Spalt1_offen;
+    case aSpalt2:
+        return A.Blende.Spalt2_offen;
+    case aSpaltabstand:
+        return A.Blende.Spaltabstand;
+    case aSpaltbreite:
+        return A.Blende.Spaltbreite;
+    case aLampeSchalter:
+        return A.Lampe.An;
+    case aLampenintensitaet:
+        return A.Lampe.Intensitaet;
+    case aLampenwellenlaenge:
+        return A.Lampe.Lichtwellenlaenge;
+    case aTheoVerlauf:
+        return s.Theorie_zeigen;
+    case aSchirmauswertung:
+        return s.Auswertung_zeigen;
+    case aZoomfaktor:
+        return s.Zoom;
+    case aFotoarchiv:
+        return s.Fotostreifen_zeigen;
     case aFoto1:
     case aFoto2:
-    case aFoto3: return s.Foto_vorhanden[size_t(item - aFoto1 + 1)];
+    case aFoto3:
+        return s.Foto_vorhanden[size_t(item - aFoto1 + 1)];
     case aFoto1Loeschen:
     case aFoto2Loeschen:
-    case aFoto3Loeschen: return s.Foto_vorhanden[size_t(item - aFoto1Loeschen + 1)];
-    case aAutoloeschen: return s.Autoloeschen;
-    case aFotolegende: return s.Legende_zeigen;
-    case aLoeschen: return A.Versuch.Schusszahl == 0;
-    default: return 0;
+    case aFoto3Loeschen:
+        return s.Foto_vorhanden[size_t(item - aFoto1Loeschen + 1)];
+    case aAutoloeschen:
+        return s.Autoloeschen;
+    case aFotolegende:
+        return s.Legende_zeigen;
+    case aLoeschen:
+        return A.Versuch.Schusszahl == 0;
+    default:
+        return 0;
     }
 }
 
@@ -237,36 +308,61 @@ bool TAssi::Soll_erreicht(int item, int32_t zustand) const {
     const TSollwerte& s = Soll;
     const bool an = zustand != 0;
     switch (item) {
-    case aBedienfensterQuelle: return an == s.SollFensterQuelle;
-    case aQuelleSchalter: return an == s.SollQuelleAn;
-    case aTeiltyp: return zustand == s.SollTeiltyp;
-    case aEnergie: return zustand == s.SollEnergie;
+    case aBedienfensterQuelle:
+        return an == s.SollFensterQuelle;
+    case aQuelleSchalter:
+        return an == s.SollQuelleAn;
+    case aTeiltyp:
+        return zustand == s.SollTeiltyp;
+    case aEnergie:
+        return zustand == s.SollEnergie;
     // Compared unsigned, as the hit counter is.
-    case aMehrTreffer: return uint32_t(zustand) >= s.SollTreffer;
-    case aBedienfensterBlende: return an == s.SollFensterBlende;
-    case aSpalt1: return an == s.SollSpalt1;
-    case aSpalt2: return an == s.SollSpalt2;
-    case aSpaltabstand: return zustand == s.SollSpaltabstand;
-    case aSpaltbreite: return zustand == s.SollSpaltbreite;
-    case aBedienfensterLampe: return an == s.SollFensterLampe;
-    case aLampeSchalter: return an == s.SollLampeAn;
-    case aLampenintensitaet: return zustand == s.SollIntensitaet;
-    case aLampenwellenlaenge: return zustand == s.SollWellenlaenge;
-    case aBedienfensterSchirm: return an == s.SollFensterSchirm;
-    case aTheoVerlauf: return an == s.SollTheorie;
-    case aSchirmauswertung: return an == s.SollAuswertung;
-    case aZoomfaktor: return zustand == s.SollZoom;
-    case aFotoarchiv: return an == s.SollFotoarchiv;
+    case aMehrTreffer:
+        return uint32_t(zustand) >= s.SollTreffer;
+    case aBedienfensterBlende:
+        return an == s.SollFensterBlende;
+    case aSpalt1:
+        return an == s.SollSpalt1;
+    case aSpalt2:
+        return an == s.SollSpalt2;
+    case aSpaltabstand:
+        return zustand == s.SollSpaltabstand;
+    case aSpaltbreite:
+        return zustand == s.SollSpaltbreite;
+    case aBedienfensterLampe:
+        return an == s.SollFensterLampe;
+    case aLampeSchalter:
+        return an == s.SollLampeAn;
+    case aLampenintensitaet:
+        return zustand == s.SollIntensitaet;
+    case aLampenwellenlaenge:
+        return zustand == s.SollWellenlaenge;
+    case aBedienfensterSchirm:
+        return an == s.SollFensterSchirm;
+    case aTheoVerlauf:
+        return an == s.SollTheorie;
+    case aSchirmauswertung:
+        return an == s.SollAuswertung;
+    case aZoomfaktor:
+        return zustand == s.SollZoom;
+    case aFotoarchiv:
+        return an == s.SollFotoarchiv;
     case aFoto1:
     case aFoto2:
-    case aFoto3: return an == Foto_soll(s, item - aFoto1 + 1);
+    case aFoto3:
+        return an == Foto_soll(s, item - aFoto1 + 1);
     case aFoto1Loeschen:
     case aFoto2Loeschen:
-    case aFoto3Loeschen: return an == Foto_soll(s, item - aFoto1Loeschen + 1);
-    case aAutoloeschen: return an == s.SollAutoloeschen;
-    case aFotolegende: return an == s.SollFotolegende;
-    case aLoeschen: return an == s.SollLeer;
-    default: return false;
+    case aFoto3Loeschen:
+        return an == Foto_soll(s, item - aFoto1Loeschen + 1);
+    case aAutoloeschen:
+        return an == s.SollAutoloeschen;
+    case aFotolegende:
+        return an == s.SollFotolegende;
+    case aLoeschen:
+        return an == s.SollLeer;
+    default:
+        return false;
     }
 }
 
@@ -309,7 +405,9 @@ void TAssi::Aufgabe_pruefen(bool mit_Hinweis) {
 
 // ------------------------------------------------------------------------------ buttons
 
-void TAssi::Knoepfe_zeigen() { Anzeige().Knoepfe(Knoepfe); }
+void TAssi::Knoepfe_zeigen() {
+    Anzeige().Knoepfe(Knoepfe);
+}
 
 void TAssi::Knoepfe_setzen() {
     TAssiAnzeige& a = Anzeige();
@@ -402,6 +500,14 @@ void TAssi::Augen_folgen(int x, int y, int panel_links, int panel_oben) {
     if (!A.Labor.Animation_an) return;
     const TPupillen p = Pupillen_berechnen(x, y, panel_links, panel_oben);
     Anzeige().Pupillen(p.links_x, p.links_y, p.rechts_x, p.rechts_y);
+}
+
+void TAssi::Panelklick(int x, int y) {
+    // Both buttons are 25 x 25 at the height 104; weiter stands at 56, zurück moves.
+    const auto auf = [&](int links) { return x >= links && x < links + 25 && y >= 104 && y < 129; };
+    const bool weiter_gesperrt = !Knoepfe.JaNein_sichtbar && !Knoepfe.Weiter_aktiv && auf(56);
+    const bool zurueck_gesperrt = !Knoepfe.Zurueck_aktiv && auf(Knoepfe.Zurueck_links);
+    if (weiter_gesperrt || zurueck_gesperrt) Abweisen();
 }
 
 // ------------------------------------------------------------------------------ chapters

@@ -57,15 +57,15 @@ class TAssiAnzeige {
 public:
     virtual ~TAssiAnzeige() = default;
 
-    virtual bool Panel_sichtbar() const { return false; }        // Assipanel
+    virtual bool Panel_sichtbar() const { return false; } // Assipanel
     virtual bool Hauptfenster_sichtbar() const { return false; }
     // Device panel window of item 0, 11, 21 or 29 is visible.
     virtual bool Bedienfenster_sichtbar(int /*fensteritem*/) const { return false; }
 
-    virtual void Klang(const std::string& /*name*/) {}   // "beep", "Qclick" (not waiting)
-    virtual void Mund(int /*bild*/) {}                   // mouth picture "mund1".."mund4"
-    virtual void Piepen(int /*hertz*/, int /*ms*/) {}    // system beep
-    virtual void Warten(int /*ms*/) {}                   // blocking pause, repainting first
+    virtual void Klang(const std::string& /*name*/) {} // "beep", "Qclick" (not waiting)
+    virtual void Mund(int /*bild*/) {}                 // mouth picture "mund1".."mund4"
+    virtual void Piepen(int /*hertz*/, int /*ms*/) {}  // system beep
+    virtual void Warten(int /*ms*/) {}                 // blocking pause, repainting first
     virtual void Meldung(const std::string& /*titel*/, const std::string& /*text*/) {}
 
     virtual void Knoepfe(const TAssiKnoepfe& /*k*/) {}
@@ -175,6 +175,10 @@ public:
     void Mund_auf(int ms);
     void Mund_zu(int ms);
     void Augen_folgen(int x, int y, int panel_links, int panel_oben);
+    // A press on the panel (or the bubble, mouth or memo) at (x, y) in the panel's design
+    // pixels: over a disabled weiter or zurück button (whose own clicks never come) it counts
+    // as a refused action.
+    void Panelklick(int x, int y);
 
     // Chapters k = 0..11 (0..5 Labor, 6 Klassische Teilchen, 7..11 Quantenobjekte): a chapter
     // is done when its bit in its word is clear. Other k are ignored (never done).

@@ -14,12 +14,14 @@ public:
 
     constexpr TAufgabenmenge() = default;
     constexpr TAufgabenmenge(std::initializer_list<int> items) {
-        for (int k : items) Hinzufuegen(k);
+        for (int k : items)
+            Hinzufuegen(k);
     }
     // All items a..b (inclusive).
     static constexpr TAufgabenmenge Bereich(int a, int b) {
         TAufgabenmenge m;
-        for (int k = a; k <= b; ++k) m.Hinzufuegen(k);
+        for (int k = a; k <= b; ++k)
+            m.Hinzufuegen(k);
         return m;
     }
 

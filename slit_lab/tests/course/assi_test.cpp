@@ -156,7 +156,8 @@ TEST_F(AssiTest, PermissionFollowsTheItemsMaskTwinsIncluded) {
     };
     for (const TErlaubnis& f : faelle) {
         assi->Aufgaben.Leeren();
-        for (int k : f.aufgaben) assi->Aufgaben.Hinzufuegen(k);
+        for (int k : f.aufgaben)
+            assi->Aufgaben.Hinzufuegen(k);
         EXPECT_EQ(assi->Erlaubt(f.item), f.erlaubt)
             << "item " << f.item << " with first member " << f.aufgaben[0];
     }
@@ -164,10 +165,12 @@ TEST_F(AssiTest, PermissionFollowsTheItemsMaskTwinsIncluded) {
 
 TEST_F(AssiTest, EverythingIsPermittedWithAllesFreiOrWithoutCourse) {
     assi->Aufgaben = {aAllesFrei};
-    for (int k = -1; k <= 56; ++k) EXPECT_TRUE(assi->Erlaubt(k)) << k;
+    for (int k = -1; k <= 56; ++k)
+        EXPECT_TRUE(assi->Erlaubt(k)) << k;
     assi->Aufgaben.Leeren();
     Programm().Lehrgang_aktiv = false;
-    for (int k = -1; k <= 56; ++k) EXPECT_TRUE(assi->Erlaubt(k)) << k;
+    for (int k = -1; k <= 56; ++k)
+        EXPECT_TRUE(assi->Erlaubt(k)) << k;
     EXPECT_EQ(assi->Fehlversuche, 0);
     EXPECT_TRUE(anzeige.protokoll.empty());
 }
@@ -273,8 +276,8 @@ TEST_F(AssiTest, ButtonsFollowTaskAndHistoryAndFillAssiTasten) {
     EXPECT_EQ(anzeige.knoepfe.back(), assi->Knoepfe);
 
     assi->Knoepfe_sperren();
-    EXPECT_FALSE(assi->Knoepfe.Ja_aktiv || assi->Knoepfe.Nein_aktiv ||
-                 assi->Knoepfe.Weiter_aktiv || assi->Knoepfe.Zurueck_aktiv);
+    EXPECT_FALSE(assi->Knoepfe.Ja_aktiv || assi->Knoepfe.Nein_aktiv || assi->Knoepfe.Weiter_aktiv ||
+                 assi->Knoepfe.Zurueck_aktiv);
     assi->Sagen("Weiter.");
     EXPECT_FALSE(assi->Knoepfe.JaNein_sichtbar);
     EXPECT_EQ(assi->Knoepfe.Zurueck_links, 24);
@@ -291,17 +294,106 @@ TEST_F(AssiTest, ButtonsStayWhileThePanelIsHidden) {
     EXPECT_TRUE(anzeige.knoepfe.empty());
 }
 
+TEST_F(AssiTest, PressOnADisabledArrowIsARefusal) {
+    assi->Knoepfe = {}; // arrows shown, zurück off, weiter on
+    const struct {
+        bool weiter_aktiv;
+        int x, y;
+        bool abgewiesen;
+    } faelle[] = {
+        {true, 24, 104, true},  // zurück, top left corner
+        {true, 48, 128, true},  // zurück, bottom right pixel
+        {true, 49, 110, false}, // between the buttons (weiter starts at 56)
+        {true, 60, 110, false}, // weiter enabled
+        {false, 60, 110, true}, // weiter disabled
+        {false, 80, 128, true},  {false, 81, 110, false},
+        {false, 60, 103, false}, {false, 60, 129, false},
+    };
+    for (const auto& f : faelle) {
+        assi->Fehlversuche = 0;
+        assi->Knoepfe.Weiter_aktiv = f.weiter_aktiv;
+        assi->Panelklick(f.x, f.y);
+        EXPECT_EQ(assi->Fehlversuche, f.abgewiesen ? 1 : 0) << f.x << "," << f.y;
+    }
+    // With Ja/Nein shown zurück stands at 9 and weiter is hidden.
+    assi->Fragen("?");
+    assi->Knoepfe.Weiter_aktiv = false;
+    assi->Fehlversuche = 0;
+    assi->Panelklick(60, 110);
+    assi->Panelklick(24 + 20, 110);
+    EXPECT_EQ(assi->Fehlversuche, 0);
+    assi->Panelklick(9, 104);
+    EXPECT_EQ(assi->Fehlversuche, 1);
+}
+
+TEST_F(AssiTest, TargetReachedPerItem) {
+    TSollwerte& s = assi->Soll;
+    s.SollTeiltyp = 5;
+    s.SollEnergie = 120;
+    s.SollQuelleAn = true;
+    s.SollFensterBlende = true;
+    s.SollSpalt2 = true;
+    s.SollSpaltabstand = 100;
+    s.SollSpaltbreite = 50;
+    s.SollIntensitaet = 40;
+    s.SollWellenlaenge = 500;
+    s.SollZoom = 10000;
+    s.SollTheorie = true;
+    s.SollFoto2 = true;
+    s.SollLeer = true;
+    s.SollTreffer = 1000;
+    const struct {
+        int item;
+        int32_t zustand;
+        bool erreicht;
+    } faelle[] = {
+        {aTeiltyp, 5, true},
+        {aTeiltyp, 1, false},
+        {aEnergie, 120, true},
+        {aEnergie, 121, false},
+        {aQuelleSchalter, 1, true},
+        {aQuelleSchalter, 0, false},
+        {aBedienfensterBlende, 1, true},
+        {aBedienfensterQuelle, 1, false},
+        {aBedienfensterQuelle, 0, true},
+        {aSpalt1, 0, true},
+        {aSpalt2, 1, true},
+        {aSpaltabstand, 100, true},
+        {aSpaltbreite, 100, false},
+        {aLampenintensitaet, 40, true},
+        {aLampenwellenlaenge, 780, false},
+        {aLampeSchalter, 0, true},
+        {aZoomfaktor, 10000, true},
+        {aZoomfaktor, 1000, false},
+        {aTheoVerlauf, 1, true},
+        {aSchirmauswertung, 1, false},
+        {aFoto2, 1, true},
+        {aFoto2Loeschen, 1, true},
+        {aFoto1, 1, false},
+        {aLoeschen, 1, true},
+        {aLoeschen, 0, false},
+        {aMehrTreffer, 999, false},
+        {aMehrTreffer, 1000, true},
+        {aMehrTreffer, -1, true}, // unsigned, as the counter compares
+        {aMarke, 0, false},
+        {4, 0, false},
+        {-3, 0, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(assi->Soll_erreicht(f.item, f.zustand), f.erreicht)
+            << f.item << " = " << f.zustand;
+}
+
 // ------------------------------------------------------------------------------ refusals
 
 TEST_F(AssiTest, ThirdRefusalListsPendingItemsInTheMessagesOrder) {
     // Members in number order 2, 3, 37, 38, 40; the message puts energy before type and the
     // legend before auto-clear. Twins and controls are never listed.
-    assi->Aufgaben = {aTeiltyp, aEnergie, aAutoloeschen, aFotolegende, aFoto1Loeschen,
-                      aEnergie_frei, aKeinAutoWeiter};
-    const std::vector<std::string> abweisung = {"klang beep", "mund2",  "warten 23", "mund3",
-                                                "warten 23",  "mund4",  "warten 23", "piep 700 200",
-                                                "mund3",      "warten 35", "mund2",  "warten 35",
-                                                "mund1",      "warten 35"};
+    assi->Aufgaben = {aTeiltyp,       aEnergie,      aAutoloeschen,  aFotolegende,
+                      aFoto1Loeschen, aEnergie_frei, aKeinAutoWeiter};
+    const std::vector<std::string> abweisung = {
+        "klang beep",   "mund2", "warten 23", "mund3", "warten 23", "mund4", "warten 23",
+        "piep 700 200", "mund3", "warten 35", "mund2", "warten 35", "mund1", "warten 35"};
     for (int n = 1; n <= 2; ++n) {
         anzeige.protokoll.clear();
         EXPECT_FALSE(assi->Erlaubt(aSpaltbreite));
@@ -355,7 +447,8 @@ TEST_F(AssiTest, EmptyListPointsToTheVisibleButtons) {
     assi->Sagen("weiter");
     EXPECT_FALSE(assi->Erlaubt(aEnergie));
     EXPECT_EQ(anzeige.meldung, "Wendrik wartet wahrscheinlich auf ein zurück/weiter...");
-    for (const std::string& p : anzeige.protokoll) EXPECT_NE(p, "klang beep");
+    for (const std::string& p : anzeige.protokoll)
+        EXPECT_NE(p, "klang beep");
 }
 
 TEST_F(AssiTest, NoMessageWithoutCourseMode) {
@@ -391,16 +484,17 @@ TEST_F(AssiTest, CompareAddsWatchedItemsAwayFromTheirTargets) {
     lab.Quelle.Teilchentyp = 3;
     lab.Versuch.Schusszahl = 999;
     TSollwerte& s = assi->Soll;
-    s.SollFensterQuelle = true;  // open: reached
-    s.SollFensterSchirm = true;  // closed: pending
-    s.SollSpaltbreite = 5;       // reached
-    s.SollSpaltabstand = 30;     // pending
-    s.SollTeiltyp = 1;           // pending, but not watched
-    s.SollTreffer = 1000;        // 999 hits: pending
-    s.SollLeer = false;          // hits there: reached
-    s.SollAutoloeschen = false;  // auto clear on: pending
-    assi->Beobachtete = {aBedienfensterQuelle, aBedienfensterSchirm, aSpaltbreite, aSpaltabstand,
-                         aMehrTreffer, aLoeschen, aAutoloeschen};
+    s.SollFensterQuelle = true; // open: reached
+    s.SollFensterSchirm = true; // closed: pending
+    s.SollSpaltbreite = 5;      // reached
+    s.SollSpaltabstand = 30;    // pending
+    s.SollTeiltyp = 1;          // pending, but not watched
+    s.SollTreffer = 1000;       // 999 hits: pending
+    s.SollLeer = false;         // hits there: reached
+    s.SollAutoloeschen = false; // auto clear on: pending
+    assi->Beobachtete = {aBedienfensterQuelle, aBedienfensterSchirm, aSpaltbreite,
+                         aSpaltabstand,        aMehrTreffer,         aLoeschen,
+                         aAutoloeschen};
     assi->Aufgaben = {aSpaltbreite}; // only adds: a reached item already pending stays
     assi->Abgleichen();
     EXPECT_EQ(assi->Aufgaben, (TAufgabenmenge{aBedienfensterSchirm, aSpaltbreite, aSpaltabstand,
@@ -460,7 +554,8 @@ TEST_F(AssiTest, InstalledInTheLabItBooksThePanelsChanges) {
 }
 
 TEST_F(AssiTest, ChaptersAreDoneBitByBitInTheirWords) {
-    for (int k = 0; k < 12; ++k) EXPECT_FALSE(assi->Kapitel_erledigt(k)) << k;
+    for (int k = 0; k < 12; ++k)
+        EXPECT_FALSE(assi->Kapitel_erledigt(k)) << k;
     assi->Kapitel_erledigen(5);
     EXPECT_EQ(assi->Kapitel_Labor, 0x001F);
     assi->Kapitel_erledigen(6);
@@ -472,7 +567,8 @@ TEST_F(AssiTest, ChaptersAreDoneBitByBitInTheirWords) {
     EXPECT_FALSE(assi->Kapitel_erledigt(12));
     EXPECT_TRUE(assi->Kapitel_erledigt(11));
     EXPECT_FALSE(assi->Alle_Kapitel_erledigt());
-    for (int k = 0; k < 12; ++k) assi->Kapitel_erledigen(k);
+    for (int k = 0; k < 12; ++k)
+        assi->Kapitel_erledigen(k);
     EXPECT_TRUE(assi->Alle_Kapitel_erledigt());
     EXPECT_EQ(assi->Kapitel_Labor | assi->Kapitel_Klassisch | assi->Kapitel_Quanten, 0);
 }
@@ -480,7 +576,7 @@ TEST_F(AssiTest, ChaptersAreDoneBitByBitInTheirWords) {
 // ------------------------------------------------------------------------------ history
 
 TEST_F(AssiTest, TurningPagesPushesAndPopsTheHistory) {
-    assi->Blaettern_antwort(true); // 2, Ja
+    assi->Blaettern_antwort(true);  // 2, Ja
     assi->Blaettern_antwort(false); // 3, Nein
     assi->Blaettern_weiter();       // 4, Nein
     EXPECT_EQ(assi->Dialognummer, 4);
@@ -543,7 +639,8 @@ TEST_F(AssiTest, HelpOutsideTheCourseReturnsToPage0) {
 
 TEST_F(AssiTest, LongHistoryIsReleasedWithoutRecursion) {
     auto lang = std::make_unique<TAssi>(lab);
-    for (int i = 0; i < 500000; ++i) lang->Blaettern_weiter();
+    for (int i = 0; i < 500000; ++i)
+        lang->Blaettern_weiter();
     EXPECT_EQ(lang->Dialognummer, 500001);
     lang.reset();
 }
@@ -554,9 +651,9 @@ TEST(Blickwinkel, AllQuadrantsInZeroToTwoPi) {
     const struct {
         double dx, dy, winkel;
     } faelle[] = {
-        {1, 0, 0},          {1, 1, Pi / 4},     {0, 1, Pi / 2},     {-1, 1, 3 * Pi / 4},
-        {-1, 0, Pi},        {-1, -1, 5 * Pi / 4}, {0, -1, 3 * Pi / 2}, {1, -1, 7 * Pi / 4},
-        {0, 0, Pi / 2},
+        {1, 0, 0},           {1, 1, Pi / 4},      {0, 1, Pi / 2},
+        {-1, 1, 3 * Pi / 4}, {-1, 0, Pi},         {-1, -1, 5 * Pi / 4},
+        {0, -1, 3 * Pi / 2}, {1, -1, 7 * Pi / 4}, {0, 0, Pi / 2},
     };
     for (const auto& f : faelle) {
         const double w = Blickwinkel(f.dx, f.dy);

@@ -25,9 +25,9 @@ TEST(Sprechtext, CodesWriteNameBreakOrNothing) {
         {"A#xyB", false, "AB"},
         {"A#qqqB", false, "AqB"},
         {"Ende #9 ", false, "Ende "},
-        {"#a#a", false, "Evaa"},                 // the second "#" is the swallowed character
-        {"x#uy", false, "x\r\n"},                 // "y" swallowed
-        {"#u", false, "\r\n"},                    // nothing left to swallow
+        {"#a#a", false, "Evaa"},  // the second "#" is the swallowed character
+        {"x#uy", false, "x\r\n"}, // "y" swallowed
+        {"#u", false, "\r\n"},    // nothing left to swallow
         {"#", false, ""},
         {"ab#", false, "ab"},
         {"", false, ""},
@@ -48,7 +48,7 @@ TEST(Sprechtext, CodesWriteNameBreakOrNothing) {
 TEST(Sprechtext, RunsCarryTheirKindAndMarkersWriteNothing) {
     const TSprechtext s = Sprechtext_deuten("#d Hallo #a ! #u Weiter #9 ", "Eva");
     const std::vector<TTextlauf> erwartet = {
-        {TTextlauf::Text, "Hallo "},  {TTextlauf::Name, "Eva"}, {TTextlauf::Text, "! "},
+        {TTextlauf::Text, "Hallo "},        {TTextlauf::Name, "Eva"},     {TTextlauf::Text, "! "},
         {TTextlauf::Zeilenumbruch, "\r\n"}, {TTextlauf::Text, "Weiter "}, {TTextlauf::Marke, "9"},
     };
     EXPECT_EQ(s.Laeufe, erwartet);
@@ -64,8 +64,7 @@ TEST(Sprechtext, AppendingKeepsOrClearsTheBubble) {
 
 TEST(Sprechtext, KindOfSpeechSelectsTheButtons) {
     EXPECT_EQ(Sprechtext_deuten("x", "").Art, TSprechart::Sagen);
-    EXPECT_EQ(Sprechtext_deuten("Ja oder nein?", "", TSprechart::Fragen).Art,
-              TSprechart::Fragen);
+    EXPECT_EQ(Sprechtext_deuten("Ja oder nein?", "", TSprechart::Fragen).Art, TSprechart::Fragen);
 }
 
 } // namespace
