@@ -211,21 +211,9 @@ void TFormQuelle::FormResize() {
     RadioGroup_quellenart->setTitle(Beschriftung(301));
     for (int i = 0; i < 10; ++i)
         Art[i]->setText(Q(Sprachtext(302 + i)));
-    // The group has the size of the form; longer names (the Turkish ones at the larger font)
-    // get a smaller font instead of being cut off.
-    QFont arten = font();
-    for (QRadioButton* r : Art)
-        r->setFont(arten);
-    auto passt = [&] {
-        for (QRadioButton* r : Art)
-            if (r->sizeHint().width() > r->width()) return false;
-        return true;
-    };
-    while (!passt() && arten.pointSize() > 6) {
-        arten.setPointSize(arten.pointSize() - 1);
-        for (QRadioButton* r : Art)
-            r->setFont(arten);
-    }
+    // The group has the size of the form.
+    Schrift_einpassen({Art[0], Art[1], Art[2], Art[3], Art[4], Art[5], Art[6], Art[7], Art[8],
+                       Art[9]});
     Label2->setText(Beschriftung(312));
     Label2->adjustSize();
     Wert_platzieren(Label_Energie, Label2, 122);

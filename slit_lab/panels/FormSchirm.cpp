@@ -290,6 +290,8 @@ void TFormSchirm::FormResize() {
     GroupBox2->setTitle(Q(Sprachtext(346)));
     CheckBox_anzeige_Fotos->setText(Q(Sprachtext(347)));
     CheckBox_anzeige_legende->setText(Q(Sprachtext(348)));
+    Schrift_einpassen({CheckBox_Anzeige_theo, CheckBox_Anzeige_Auswert, CheckBox_anzeige_Fotos,
+                       CheckBox_anzeige_legende});
     BitBtn_Versuch_loeschen->setText(Q(Sprachtext(364)));
     CheckBox_Anzeige_Auswert->setToolTip(hinweise ? "Treffer aufsummieren (an/aus)" : QString());
     BitBtn_Versuch_loeschen->setToolTip(hinweise ? "aktuellen Versuch löschen" : QString());

@@ -6,6 +6,7 @@
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -99,6 +100,24 @@ bool TPanelrahmen::Sprache_anwenden(int titeltext, const QString& deutscher_tite
 
 QString TPanelrahmen::Beschriftung(int text) {
     return Q(Sprachtext(text)) + ":";
+}
+
+void TPanelrahmen::Schrift_einpassen(std::initializer_list<QAbstractButton*> knoepfe) const {
+    QFont schrift = font();
+    auto setzen = [&] {
+        for (QAbstractButton* k : knoepfe)
+            k->setFont(schrift);
+    };
+    auto passt = [&] {
+        for (QAbstractButton* k : knoepfe)
+            if (k->sizeHint().width() > k->width()) return false;
+        return true;
+    };
+    setzen();
+    while (!passt() && schrift.pointSize() > 6) {
+        schrift.setPointSize(schrift.pointSize() - 1);
+        setzen();
+    }
 }
 
 void TPanelrahmen::Wert_platzieren(QLabel* wert, const QLabel* beschriftung, int abstand) {

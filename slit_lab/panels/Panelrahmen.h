@@ -44,8 +44,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -76,6 +78,9 @@ public:
     static QString Beschriftung(int text);
     // Value label at (text width of the caption + abstand, its own y).
     static void Wert_platzieren(QLabel* wert, const QLabel* beschriftung, int abstand);
+    // Captions that do not fit their buttons at the panel's font (the Turkish texts at the
+    // larger font) get one smaller common font, down to 6 points, instead of being cut off.
+    void Schrift_einpassen(std::initializer_list<QAbstractButton*> knoepfe) const;
 
     // --- activation and closing -------------------------------------------------------------
     // 1 while the panel has been activated since it was last shown or closed.

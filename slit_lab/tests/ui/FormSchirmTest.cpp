@@ -379,6 +379,10 @@ TEST_F(FormSchirmTest, TextsAndResetWidthByLanguage) {
     EXPECT_EQ(panel->windowTitle(), "");
     EXPECT_EQ(panel->BitBtn_Versuch_loeschen->width(), 100);
     EXPECT_EQ(panel->BitBtn_Versuch_loeschen->text(), QString::fromUtf8("Sıfırla"));
+    // The longer Turkish captions at the larger font still fit their check boxes.
+    for (QCheckBox* c : {panel->CheckBox_Anzeige_theo, panel->CheckBox_Anzeige_Auswert,
+                         panel->CheckBox_anzeige_Fotos, panel->CheckBox_anzeige_legende})
+        EXPECT_LE(c->sizeHint().width(), c->width()) << c->text().toStdString();
     EXPECT_TRUE(panel->BitBtn_Foto_machen[1]->toolTip().isEmpty());
 }
 
