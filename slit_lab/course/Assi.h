@@ -174,6 +174,8 @@ public:
     void Pfeile_einblenden();
     void Mund_auf(int ms);
     void Mund_zu(int ms);
+    // A blocking pause of the panel (repainted first; no events run during it).
+    void Anzeige_warten(int ms) { Anzeige().Warten(ms); }
     void Augen_folgen(int x, int y, int panel_links, int panel_oben);
     // A press on the panel (or the bubble, mouth or memo) at (x, y) in the panel's design
     // pixels: over a disabled weiter or zurück button (whose own clicks never come) it counts

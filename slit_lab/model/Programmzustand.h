@@ -25,6 +25,8 @@ struct TProgrammzustand {
     std::string Dateiname = "*.zmk";
     // True: window mode; false: full screen.
     bool Fenstermodus = true;
+    // The reward for the finished course was offered (once per program run).
+    bool Belohnung_gezeigt = false;
 };
 
 // The single instance.

@@ -1,0 +1,7 @@
+// Pages of the course: filled in by their chapter.
+
+#include "course/Kurs.h"
+
+std::span<const TKursseite> Seiten_Hilfe_a() {
+    return {};
+}
