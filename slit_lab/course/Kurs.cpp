@@ -8,9 +8,6 @@
 
 namespace {
 
-struct TKapitel {
-    int Eingang;
-};
 // Entry numbers of the twelve chapters: the menu shows entry + 1.
 constexpr std::array<int, 12> Kapiteleingaenge = {20,  30,  40,  50,  60,  70,
                                                   100, 110, 161, 170, 200, 270};

@@ -105,3 +105,13 @@ void TGeraetefenster::Legende_haken_setzen(bool an) {
 void TGeraetefenster::Foto_entfernt(int foto) {
     if (schirm_) schirm_->Foto_entfernt(foto);
 }
+
+void TGeraetefenster::Verweigerungsmarken_loeschen() {
+    for (int b = Tlabor::Bauteil_Quelle; b <= Tlabor::Bauteil_Schirm; ++b)
+        if (TPanelrahmen* p = Panel(b)) p->Verweigerungsmarken_loeschen();
+}
+
+void TGeraetefenster::Offene_neu_zeichnen() {
+    for (int b = Tlabor::Bauteil_Quelle; b <= Tlabor::Bauteil_Schirm; ++b)
+        if (TPanelrahmen* p = Panel(b); p && p->isVisible()) p->repaint();
+}

@@ -48,6 +48,10 @@ public:
     void Fotostreifen_haken_setzen(bool an);
     void Legende_haken_setzen(bool an);
     void Foto_entfernt(int foto);
+    // The course turned the page: every scroll bar asks it again (refusal marks cleared).
+    void Verweigerungsmarken_loeschen();
+    // Repaint the open panels.
+    void Offene_neu_zeichnen();
 
 private:
     void Einrichten(TPanelrahmen& panel);

@@ -42,8 +42,11 @@ TEST(Kursseiten, TheTableIsAscendingWithoutDoublesAndHasTheStartAndEndPages) {
 
 TEST(Kursseiten, EveryPageOfTheFirstHalfAndOfTheHelpExistsAndNoOtherOne) {
     const std::vector<int> soll = Alle_Seitennummern();
-    for (int n : soll)
-        if (Im_Lehrgang_bis_Kapitel5(n)) EXPECT_TRUE(TKurs::Seite_vorhanden(n)) << n;
+    for (int n : soll) {
+        if (Im_Lehrgang_bis_Kapitel5(n)) {
+            EXPECT_TRUE(TKurs::Seite_vorhanden(n)) << n;
+        }
+    }
     for (const TKursseite& s : TKurs::Seiten())
         EXPECT_TRUE(std::binary_search(soll.begin(), soll.end(), s.Nummer))
             << "page " << s.Nummer << " is not part of the script";
