@@ -5,14 +5,16 @@
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
 #include "panels/FormFeinheiten.h"
-#include "startup/FormInfo.h"
-#include "ui/Fortschrittsanzeige.h"
-#include "ui/Klangausgabe.h"
-#include "ui/Knopfbilder.h"
 #include "panels/FormLampe.h"
 #include "panels/FormQuelle.h"
 #include "panels/Geraetefenster.h"
 #include "panels/Panelbilder.h"
+#include "startup/FormInfo.h"
+#include "ui/Assipanel.h"
+#include "ui/Fortschrittsanzeige.h"
+#include "ui/Klangausgabe.h"
+#include "ui/Knopfbilder.h"
+#include "ui/Lehrgang.h"
 #include "ui/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
 
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -83,7 +86,8 @@ TZarvoneltik::TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern)
 TZarvoneltik::~TZarvoneltik() {
     Timer_schuss.stop();
     Timer_dreh.stop();
-    // The panels go before the model they drive.
+    // The course and the panels go before the model they drive.
+    lehrgang_.reset();
     panels_ = nullptr;
     geraete_.reset();
     if (wartecursor_) QApplication::restoreOverrideCursor();
@@ -114,6 +118,17 @@ void TZarvoneltik::FormCreate() {
     Klient->setObjectName("Klient");
     Klient->setMouseTracking(true);
     setCentralWidget(Klient);
+    // The menu bar (the course adds "Lehrgang" before and "Hilfe" after the options).
+    QMenu* optionen = menuBar()->addMenu("&Optionen");
+    optionen->setObjectName("Optionen1");
+    Lampeunterdrcken1 = optionen->addAction("&Lampe unterdrücken");
+    Lampeunterdrcken1->setObjectName("Lampeunterdrcken1");
+    Lampeunterdrcken1->setCheckable(true);
+    connect(Lampeunterdrcken1, &QAction::triggered, this, [this] {
+        // The handler decides the tick.
+        Lampeunterdrcken1->setChecked(!Lampeunterdrcken1->isChecked());
+        Lampeunterdrcken1Click();
+    });
     setFocusPolicy(Qt::StrongFocus);
 
     // Window or full screen by the screen's width.
@@ -121,7 +136,8 @@ void TZarvoneltik::FormCreate() {
     Fenstermodus = bildschirm_.Fenstermodus();
     prog.Fenstermodus = Fenstermodus;
     if (Fenstermodus) {
-        resize(1024, 768);
+        // The client area is 1024 x 768; the menu bar comes on top.
+        resize(1024, 768 + Menuehoehe());
         move(Runden((W - 1024) / 2.0), Runden((bildschirm_.Hoehe - 768) / 2.0));
     } else {
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -140,8 +156,8 @@ void TZarvoneltik::FormCreate() {
     A.Fenster_setzen(this);
     laborbild_ = std::make_unique<TLaborbild>(A);
 
-    Image1 = new TBildanzeige(Klient, [this]() -> const QImage& { return laborbild_->Bild(); },
-                              false);
+    Image1 = new TBildanzeige(
+        Klient, [this]() -> const QImage& { return laborbild_->Bild(); }, false);
     Image1->setObjectName("Image1");
     Image1->setGeometry(-8, -8, TLaborbild::Breite, TLaborbild::Hoehe);
     Image1->installEventFilter(this);
@@ -158,8 +174,8 @@ void TZarvoneltik::FormCreate() {
     StatusBar1->setAutoFillBackground(true);
     StatusBar1->setMouseTracking(true);
     StatusBar1->installEventFilter(this);
-    static const char* entwurf[9] = {"Teiltyp", "-",     "tt",       "Spaltbreite:", "Spaltabstand: ",
-                                     "Lampe:",  "Zoom:", "FileName", ""};
+    static const char* entwurf[9] = {
+        "Teiltyp", "-", "tt", "Spaltbreite:", "Spaltabstand: ", "Lampe:", "Zoom:", "FileName", ""};
     for (int i = 0; i < 9; ++i) {
         auto* l = new QLabel(QString::fromUtf8(entwurf[i]), StatusBar1);
         l->setObjectName(QString("Statuspanel%1").arg(i));
@@ -174,8 +190,8 @@ void TZarvoneltik::FormCreate() {
     Bedienung->setObjectName("Bedienung");
     Bedienung->setMouseTracking(true);
     Bedienung->installEventFilter(this);
-    Image_Perspektive =
-        new TBildanzeige(Bedienung, [this]() -> const QImage& { return perspektivbild_; }, true);
+    Image_Perspektive = new TBildanzeige(
+        Bedienung, [this]() -> const QImage& { return perspektivbild_; }, true);
     Image_Perspektive->setObjectName("Image_Perspektive");
     Image_Perspektive->installEventFilter(this);
     auto bankknopf = [this](const char* name, void (TZarvoneltik::*klick)()) {
@@ -273,23 +289,35 @@ void TZarvoneltik::FormCreate() {
 
     Statusleiste_anordnen();
     Bedienung_anordnen(5, false);
-    perspektivbild_ = TKnopfbilder::Bild(Perspektivbild = TKnopfbilder::Name(
-                                             prog.Sprache == "Deutsch", Klient->width() < 1001));
+    perspektivbild_ = TKnopfbilder::Bild(
+        Perspektivbild = TKnopfbilder::Name(prog.Sprache == "Deutsch", Klient->width() < 1001));
     Panel_Zoom->hide();
 
-    // The course may run, but until the assistant exists every action is permitted.
     laborbild_->Neu_aufbauen();
 
     // The device panels, hidden, once the model and the status bar exist.
     geraete_ = std::make_unique<TGeraetefenster>(*this);
     panels_ = geraete_.get();
+
+    // The assistant and the course (every panel asks it from now on).
+    lehrgang_ = std::make_unique<TLehrgang>(*this);
+    lehrgang_->Panel().Klaenge_setzen(klaenge_);
+    lehrgang_->Menues_einrichten(menuBar(), optionen->menuAction());
+    lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
+    lehrgang_->Einrichten();
+}
+
+int TZarvoneltik::Menuehoehe() const {
+    const QWidget* m = menuWidget();
+    if (!m) return 0;
+    return m->isVisible() ? m->height() : m->sizeHint().height();
 }
 
 QSize TZarvoneltik::Klientgroesse() const {
     if (Klient && Klient->isVisible()) return Klient->size();
     // Before the first show the main window's layout has not placed the client area yet.
     QSize s = size();
-    if (menuWidget()) s.rheight() -= menuWidget()->sizeHint().height();
+    s.rheight() -= Menuehoehe();
     return s;
 }
 
@@ -352,17 +380,18 @@ void TZarvoneltik::positionierung() {
     Bildmitte_x = Skaliert(512);
     Bildmitte_y = Skaliert(384);
     Tlabor& L = lab_->Labor;
-    const auto m = Ansichtsmitte(L.Ansicht, Bildmitte_x, Bildmitte_y,
-                                                       bildschirm_.Breite);
+    const auto m = Ansichtsmitte(L.Ansicht, Bildmitte_x, Bildmitte_y, bildschirm_.Breite);
     if (L.Ansicht >= -4 && L.Ansicht <= 4 && L.Ansicht != 0) {
         L.Mitte_x = m.x;
         L.Mitte_y = m.y;
     }
     L.Leinwandabstand = k.width() >= 1000 ? 300 : 2000;
     Panel_Zoom->resize(Skaliert(400), Skaliert(60));
-    Panel_Zoom->move((k.width() - Panel_Zoom->width()) / 2, (k.height() - Panel_Zoom->height()) / 2);
+    Panel_Zoom->move((k.width() - Panel_Zoom->width()) / 2,
+                     (k.height() - Panel_Zoom->height()) / 2);
     Panel_Zoom->hide();
     Schriften_setzen();
+    lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
     Bedienung->update();
     Image_Perspektive->update();
     update();
@@ -374,7 +403,7 @@ void TZarvoneltik::Fenster_einrichten(int breite, int hoehe) {
     hide();
     setWindowFlag(Qt::FramelessWindowHint, false);
     setWindowState(Qt::WindowNoState);
-    resize(breite, hoehe);
+    resize(breite, hoehe + Menuehoehe());
     Fenstermodus = true;
     Programm().Fenstermodus = true;
     Perspektivbild = TKnopfbilder::Name(Programm().Sprache == "Deutsch", true);
@@ -445,6 +474,8 @@ void TZarvoneltik::FormShow() {
     Panel_Zoom->setText(Q(Sprachtext(208)));
     lab_->Versuch.Teilchentyp_einstellen();
     GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
+    lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
+    lehrgang_->Beim_Zeigen();
     setFocus();
 }
 
@@ -460,6 +491,7 @@ void TZarvoneltik::Panels_setzen(TPanelschnittstelle* p) {
 }
 void TZarvoneltik::Klaenge_setzen(TKlangausgabe* k) {
     klaenge_ = k ? k : eigene_klaenge_.get();
+    if (lehrgang_) lehrgang_->Panel().Klaenge_setzen(klaenge_);
 }
 void TZarvoneltik::Fortschrittsanzeige_setzen(TFortschrittsanzeige* f) {
     fortschritt_ = f ? f : eigener_fortschritt_.get();
@@ -477,9 +509,7 @@ void TZarvoneltik::Spielen(const char* name) {
 }
 
 void TZarvoneltik::Abweisen() {
-    // The assistant's refusal feedback: its sound and a 700 Hz beep.
-    Spielen("beep");
-    klaenge_->Piepen(700);
+    lehrgang_->Abweisen();
 }
 
 namespace {
@@ -524,10 +554,45 @@ void TZarvoneltik::Lampe_schalten() {
     geraete_->FormLampe().Schalten();
 }
 
+bool TZarvoneltik::Lampe_unterdrueckt() const {
+    return Lampeunterdrcken1->isChecked();
+}
+
+void TZarvoneltik::Lampeunterdrcken1Click() {
+    TLaboraufbau& A = *lab_;
+    if (Lampe_unterdrueckt()) {
+        A.Lampe.Vorhanden = true;
+        if (A.Quelle.Teilchentyp > 2) {
+            A.Lampe.Verfuegbar = true;
+            MyButton_Lampe->setEnabled(true);
+            SpeedButton_Lampe->setEnabled(true);
+        }
+        Lampeunterdrcken1->setChecked(false);
+    } else {
+        if (A.Lampe.An) Lampe_schalten();
+        A.Lampe.Vorhanden = false;
+        A.Lampe.Verfuegbar = false;
+        MyButton_Lampe->setEnabled(false);
+        Glyphe_setzen(SpeedButton_Lampe, false);
+        SpeedButton_Lampe->setEnabled(false);
+        Lampeunterdrcken1->setChecked(true);
+    }
+    Neu_zeichnen();
+}
+
+void TZarvoneltik::Taste_weitergeben(QKeyEvent* e) {
+    keyPressEvent(e);
+}
+
+void TZarvoneltik::Bedienfenster_neu_zeichnen() {
+    if (geraete_) geraete_->Offene_neu_zeichnen();
+    GroupBox_Fotolegende->repaint();
+}
+
 void TZarvoneltik::Glyphe_setzen(QToolButton* knopf, bool an) {
     knopf->setChecked(an);
-    const QString name = knopf == SpeedButton_quelle ? Panelbilder::Quellname(an)
-                                                     : Panelbilder::Birnenname(an);
+    const QString name =
+        knopf == SpeedButton_quelle ? Panelbilder::Quellname(an) : Panelbilder::Birnenname(an);
     knopf->setIcon(QIcon(Panelbilder::Glyphe(name)));
 }
 
@@ -551,6 +616,7 @@ void TZarvoneltik::Image1MouseDown(Qt::MouseButton knopf, int x, int y) {
 }
 
 void TZarvoneltik::Image1MouseMove(int x, int y) {
+    lehrgang_->Augen_folgen(x + Image1->x(), y + Image1->y());
     Panel_Hint->hide();
     Tlabor& L = lab_->Labor;
     const QImage& b = laborbild_->Bild();
@@ -561,14 +627,9 @@ void TZarvoneltik::Image1MouseMove(int x, int y) {
         code = L.Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, x, y);
     }
     if (L.Bauteilhinweise) {
-        static const char* namen[8] = {"optische Bank",
-                                       "Quelle",
-                                       "Blende mit Zarvoneltik",
-                                       "Lampe zur Spaltbeleuchtung",
-                                       "Beobachtungsschirm",
-                                       nullptr,
-                                       "Schalter für Quelle",
-                                       "Schalter für Lampe"};
+        static const char* namen[8] = {
+            "optische Bank",      "Quelle", "Blende mit Zarvoneltik", "Lampe zur Spaltbeleuchtung",
+            "Beobachtungsschirm", nullptr,  "Schalter für Quelle",    "Schalter für Lampe"};
         const int k = code & 0x7f;
         Image1->setToolTip(k >= 0 && k < 8 && namen[k] ? QString::fromUtf8(namen[k]) : QString());
     }
@@ -788,6 +849,9 @@ bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod) {
         if (!(mod & Qt::AltModifier)) return false;
         if (Feinheiten_oeffnen) Feinheiten_oeffnen();
         return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return lehrgang_->Taste(taste);
     default:
         return false;
     }
@@ -806,8 +870,12 @@ bool TZarvoneltik::FormKeyPress(QChar zeichen) {
         Ansicht_waehlen(2);
         return true;
     case 'n':
-        Ansicht_waehlen(3);
+        // "Nein" while the assistant asks, otherwise the view "norm".
+        if (!lehrgang_->Zeichen(zeichen)) Ansicht_waehlen(3);
         return true;
+    case 'j':
+    case 0xA7:
+        return lehrgang_->Zeichen(zeichen);
     case 'h':
         Ansicht_waehlen(4);
         return true;
@@ -876,8 +944,8 @@ bool TZarvoneltik::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (typ == QEvent::MouseMove) Panel_Hint->hide();
         return false;
     }
-    if (objekt == GroupBox_Fotolegende || std::find(Fotopanel.begin(), Fotopanel.end(), objekt) !=
-                                              Fotopanel.end()) {
+    if (objekt == GroupBox_Fotolegende ||
+        std::find(Fotopanel.begin(), Fotopanel.end(), objekt) != Fotopanel.end()) {
         // Positions in the coordinates of the box, whichever of its panels was pressed.
         const QPoint q = static_cast<QWidget*>(objekt)->mapTo(GroupBox_Fotolegende, p);
         if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
@@ -978,6 +1046,7 @@ void TZarvoneltik::Legende_haken_setzen(bool an) {
 
 void TZarvoneltik::Lampe_unterdruecken_aktiv_setzen(bool aktiv) {
     Lampe_unterdruecken_aktiv = aktiv;
+    if (Lampeunterdrcken1) Lampeunterdrcken1->setEnabled(aktiv);
 }
 
 void TZarvoneltik::Fortschritt_zeigen(bool sichtbar) {

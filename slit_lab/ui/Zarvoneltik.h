@@ -27,9 +27,12 @@
 //
 // The four device panels (TGeraetefenster: source, aperture, lamp, screen) sit behind
 // TPanelschnittstelle, which tests may replace by a recorder; the model's power-button calls
-// reach the panels' buttons through the window whatever is installed there. Stand-ins until the
-// later windows exist: the sounds behind TKlangausgabe (silent until the program hands
-// in its player). The course permits everything (the model's default TKursschnittstelle).
+// reach the panels' buttons through the window whatever is installed there. The sounds go
+// through TKlangausgabe (silent until the program hands in its player).
+//
+// The guided course (TLehrgang: the assistant Wendrik in the top left corner, the menus
+// "Lehrgang" and "Hilfe") is created with the window and installed as the model's course; the
+// keys j, n, the arrows and "§" go to it first.
 
 #include "drawing/Laborbild.h"
 #include "model/Fensterschnittstelle.h"
@@ -53,6 +56,8 @@ class TFortschrittsanzeige;
 class TKlangausgabe;
 class TPanelschnittstelle;
 class TGeraetefenster;
+class TLehrgang;
+class QAction;
 
 class TZarvoneltik : public QMainWindow, public TFensterschnittstelle {
     Q_OBJECT
@@ -80,10 +85,15 @@ public:
     // The window's own device panels (also while a test has installed another interface).
     TGeraetefenster& Geraete() { return *geraete_; }
     TFortschrittsanzeige& Fortschrittsanzeige() { return *fortschritt_; }
+    // The guided course with the assistant's panel and the course menus.
+    TLehrgang& Lehrgang() { return *lehrgang_; }
 
     // The projection fine-tuning window TFormFeinheiten, opened modally from the keys "*" and
     // Alt+F. Tests put a recorder in its place.
     std::function<void()> Feinheiten_oeffnen;
+
+    // Height of the menu bar above the client area.
+    int Menuehoehe() const;
 
     // --- layout values ---
     double Faktor = 1.0;
@@ -127,6 +137,14 @@ public:
     // Source and lamp power after the course's permission: the panels' switches.
     void Quelle_schalten();
     void Lampe_schalten();
+    // Menu entry "&Lampe unterdrücken": takes the lamp off the bench or puts it back (the
+    // course disables the entry while it runs and uses this handler itself).
+    void Lampeunterdrcken1Click();
+    bool Lampe_unterdrueckt() const;
+    // A key that reached a child (the assistant's panel) as if it had reached the window.
+    void Taste_weitergeben(QKeyEvent* e);
+    // Repaint the open device panels and the photo legend.
+    void Bedienfenster_neu_zeichnen();
 
     // --- controls ---
     QWidget* Klient = nullptr; // the client area
@@ -158,7 +176,9 @@ public:
     bool Bank_ziehen = false;
     bool Schirm_tasten = false;
     bool Legende_ziehen = false;
-    // State of the menu item "&Lampe unterdrücken" (the menu comes later).
+    // Menu entry "&Lampe unterdrücken" (enabled while no course runs; ticked: lamp off the
+    // bench).
+    QAction* Lampeunterdrcken1 = nullptr;
     bool Lampe_unterdruecken_aktiv = true;
 
     // --- TFensterschnittstelle ---
@@ -213,6 +233,7 @@ private:
     std::unique_ptr<TLaboraufbau> lab_;
     std::unique_ptr<TLaborbild> laborbild_;
     std::unique_ptr<TGeraetefenster> geraete_;
+    std::unique_ptr<TLehrgang> lehrgang_;
     std::unique_ptr<TKlangausgabe> eigene_klaenge_;
     std::unique_ptr<TFortschrittsanzeige> eigener_fortschritt_;
     TPanelschnittstelle* panels_ = nullptr;

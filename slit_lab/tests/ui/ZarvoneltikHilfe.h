@@ -35,9 +35,12 @@ struct TFensterprobe {
     TPanelattrappe panels;
     std::unique_ptr<TZarvoneltik> w;
 
-    explicit TFensterprobe(int breite, int hoehe, int ppi = 96, bool zeigen = true) {
+    // Without the course unless asked: the window's own behaviour, every action permitted.
+    explicit TFensterprobe(int breite, int hoehe, int ppi = 96, bool zeigen = true,
+                           bool kurs = false) {
         Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
         Programm() = TProgrammzustand{};
+        Programm().Kurs_moeglich = kurs;
         w = std::make_unique<TZarvoneltik>(TBildschirm{breite, hoehe, ppi});
         w->Klaenge_setzen(&klaenge);
         w->Panels_setzen(&panels);

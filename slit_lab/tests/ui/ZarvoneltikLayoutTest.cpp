@@ -23,10 +23,8 @@ struct TStartfall {
 
 TEST(ZarvoneltikStart, FensterAbElfhundertPixelSonstVollbild) {
     const TStartfall faelle[] = {
-        {1099, 900, false, {0, 0}, {1099, 900}},
-        {1100, 900, true, {38, 66}, {1024, 768}},
-        {1280, 1024, true, {128, 128}, {1024, 768}},
-        {1024, 768, false, {0, 0}, {1024, 768}},
+        {1099, 900, false, {0, 0}, {1099, 900}},     {1100, 900, true, {38, 66}, {1024, 768}},
+        {1280, 1024, true, {128, 128}, {1024, 768}}, {1024, 768, false, {0, 0}, {1024, 768}},
         {800, 600, false, {0, 0}, {800, 600}},
     };
     for (const auto& f : faelle) {
@@ -36,9 +34,14 @@ TEST(ZarvoneltikStart, FensterAbElfhundertPixelSonstVollbild) {
         EXPECT_EQ(Programm().Fenstermodus, f.fenster);
         EXPECT_EQ(bool(p.w->windowFlags() & Qt::FramelessWindowHint), !f.fenster);
         EXPECT_EQ(p.w->pos(), f.lage);
-        EXPECT_EQ(p.w->size(), f.groesse);
+        // The menu bar lies above the client area: a window grows by it, full screen the
+        // client area shrinks by it.
+        const int m = p.w->Menuehoehe();
+        EXPECT_GT(m, 0);
+        const QSize klient = f.fenster ? f.groesse : f.groesse - QSize(0, m);
+        EXPECT_EQ(p.w->size(), f.fenster ? f.groesse + QSize(0, m) : f.groesse);
         p.w->show();
-        EXPECT_EQ(p.w->Klient->size(), f.groesse);
+        EXPECT_EQ(p.w->Klient->size(), klient);
         EXPECT_DOUBLE_EQ(p.w->Faktor, f.groesse.width() / 1024.0);
     }
 }
@@ -78,8 +81,8 @@ TEST(ZarvoneltikStatusleiste, BreitenHoeheUndSchrift) {
     const int breiten[8] = {101, 68, 98, 136, 153, 163, 150, 155};
     struct {
         int breite, hoehe, ppi, punkte;
-    } const faelle[] = {{1024, 768, 96, 10}, {800, 600, 96, 8}, {1024, 768, 120, 8},
-                        {1280, 1024, 144, 7}};
+    } const faelle[] = {
+        {1024, 768, 96, 10}, {800, 600, 96, 8}, {1024, 768, 120, 8}, {1280, 1024, 144, 7}};
     for (const auto& f : faelle) {
         TFensterprobe p(f.breite, f.hoehe, f.ppi);
         SCOPED_TRACE(f.breite * 1000 + f.ppi);
@@ -118,7 +121,8 @@ TEST(ZarvoneltikSchrift, FotolegendeMitMindestgroesse) {
     };
     for (const auto& f : faelle) {
         TFensterprobe p(f.breite, f.breite * 3 / 4, f.ppi);
-        EXPECT_EQ(p.w->GroupBox_Fotolegende->font().pointSize(), f.punkte) << f.breite << " " << f.ppi;
+        EXPECT_EQ(p.w->GroupBox_Fotolegende->font().pointSize(), f.punkte)
+            << f.breite << " " << f.ppi;
     }
 }
 
@@ -137,7 +141,9 @@ TEST(ZarvoneltikBedienung, LageUndKnoepfeBeimStartUndNachNeuerAnordnung) {
     for (const auto& f : faelle) {
         TFensterprobe p(f.breite, f.hoehe);
         SCOPED_TRACE(f.breite);
-        EXPECT_EQ(p.w->Bedienung->geometry(), f.start);
+        // Full screen: the client area starts below the menu bar.
+        const int m = p.w->Menuehoehe();
+        EXPECT_EQ(p.w->Bedienung->geometry(), f.start.translated(0, -m));
         const double k = p.w->Faktor;
         auto S = [k](int x) { return Runden(k * x); };
         EXPECT_EQ(p.w->Image_Perspektive->geometry(), QRect(S(8), S(16), S(109), S(110)));
@@ -146,13 +152,13 @@ TEST(ZarvoneltikBedienung, LageUndKnoepfeBeimStartUndNachNeuerAnordnung) {
         EXPECT_EQ(p.w->SpeedButton_Speed->geometry(), QRect(S(128), S(108), S(80), S(20)));
         EXPECT_EQ(p.w->SpeedButton_Lampe->geometry(), QRect(S(188), S(62), S(20), S(20)));
         p.w->positionierung();
-        EXPECT_EQ(p.w->Bedienung->geometry(), f.danach);
+        EXPECT_EQ(p.w->Bedienung->geometry(), f.danach.translated(0, -m));
         for (QPushButton* b : {p.w->MyButton_Blende, p.w->MyButton_Schirm, p.w->SpeedButton_Speed})
             EXPECT_EQ(b->width(), f.lange_knoepfe) << b->objectName().toStdString();
         EXPECT_EQ(p.w->MyButton_Quelle->width(), S(57));
         const QRect leg = p.w->GroupBox_Fotolegende->geometry();
         EXPECT_EQ(leg.left(), 6);
-        EXPECT_EQ(leg.bottom() + 1, f.hoehe - S(25) - 5);
+        EXPECT_EQ(leg.bottom() + 1, f.hoehe - m - S(25) - 5);
     }
 }
 

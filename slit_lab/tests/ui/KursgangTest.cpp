@@ -1,0 +1,362 @@
+// A scripted user walks the course's chapters in the laboratory window: he chooses a chapter in
+// the "Lehrgang" menu, reads each page (weiter), answers the questions, and does what a page asks
+// through the device panels' own handlers and the window's buttons. Every action must be
+// permitted (no refusal on the way), and the chapter must end ticked.
+
+#include "ZarvoneltikHilfe.h"
+
+#include "course/Kurs.h"
+#include "panels/FormBlende.h"
+#include "panels/FormLampe.h"
+#include "panels/FormQuelle.h"
+#include "panels/FormSchirm.h"
+#include "panels/Geraetefenster.h"
+#include "ui/Assipanel.h"
+#include "ui/Lehrgang.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class Kursgang : public testing::Test {
+protected:
+    void SetUp() override {
+        TAssipanel::Wartefaktor = 0;
+        TAssipanel::Meldungsersatz = [this](const std::string& titel, const std::string& text) {
+            meldungen.push_back(titel + ": " + text);
+            // The firing stands still while the message is open.
+            EXPECT_FALSE(p->w->Timer_schuss.isActive());
+        };
+        p = std::make_unique<TFensterprobe>(1280, 1024, 96, true, true);
+        // The window's own device panels, not the recording stand-in.
+        p->w->Panels_setzen(nullptr);
+        TLehrgang& l = p->w->Lehrgang();
+        l.Frage_stellen = [this](const std::string&) {
+            ++belohnungen;
+            return true;
+        };
+        l.Mitteilung_zeigen = [](const std::string&) {};
+        l.Laufwerk_oeffnen = [](bool) {};
+        p->w->Geraete().FormSchirm().Autoloeschen_bestaetigen = [] { return true; };
+    }
+    void TearDown() override {
+        p.reset();
+        TAssipanel::Wartefaktor = 1.0;
+        TAssipanel::Meldungsersatz = nullptr;
+    }
+
+    TAssi& Assi() { return p->w->Lehrgang().Assi(); }
+    TKurs& Kurs() { return p->w->Lehrgang().Kurs(); }
+    TGeraetefenster& G() { return p->w->Geraete(); }
+    TLaboraufbau& A() { return p->lab(); }
+
+    // Does one pending item through the panels, as a user would.
+    void Erledigen(int item) {
+        TZarvoneltik& w = *p->w;
+        const TSollwerte& s = Assi().Soll;
+        const auto fenster = [&](int bauteil, bool soll, void (TZarvoneltik::*knopf)()) {
+            if (G().Offen(bauteil) != soll) (w.*knopf)();
+        };
+        // A control is reached through its open panel.
+        const auto oeffnen = [&](int bauteil, void (TZarvoneltik::*knopf)()) {
+            if (!G().Offen(bauteil)) (w.*knopf)();
+        };
+        switch (item) {
+        case aTeiltyp:
+        case aEnergie:
+            oeffnen(Tlabor::Bauteil_Quelle, &TZarvoneltik::MyButton_QuelleClick);
+            break;
+        case aSpalt1:
+        case aSpalt2:
+        case aSpaltabstand:
+        case aSpaltbreite:
+            oeffnen(Tlabor::Bauteil_Blende, &TZarvoneltik::MyButton_BlendeClick);
+            break;
+        case aLampenintensitaet:
+        case aLampenwellenlaenge:
+            oeffnen(Tlabor::Bauteil_Lampe, &TZarvoneltik::MyButton_LampeClick);
+            break;
+        case aTheoVerlauf:
+        case aSchirmauswertung:
+        case aFotoarchiv:
+        case aFotolegende:
+        case aZoomfaktor:
+        case aFoto1:
+        case aFoto2:
+        case aFoto3:
+        case aFoto1Loeschen:
+        case aFoto2Loeschen:
+        case aFoto3Loeschen:
+        case aAutoloeschen:
+        case aLoeschen:
+            oeffnen(Tlabor::Bauteil_Schirm, &TZarvoneltik::MyButton_SchirmClick);
+            break;
+        default:
+            break;
+        }
+        switch (item) {
+        case aBedienfensterQuelle:
+            return fenster(Tlabor::Bauteil_Quelle, s.SollFensterQuelle,
+                           &TZarvoneltik::MyButton_QuelleClick);
+        case aBedienfensterBlende:
+            return fenster(Tlabor::Bauteil_Blende, s.SollFensterBlende,
+                           &TZarvoneltik::MyButton_BlendeClick);
+        case aBedienfensterLampe:
+            return fenster(Tlabor::Bauteil_Lampe, s.SollFensterLampe,
+                           &TZarvoneltik::MyButton_LampeClick);
+        case aBedienfensterSchirm:
+            return fenster(Tlabor::Bauteil_Schirm, s.SollFensterSchirm,
+                           &TZarvoneltik::MyButton_SchirmClick);
+        case aQuelleSchalter:
+            return w.SpeedButton_quelleClick();
+        case aTeiltyp:
+            return G().FormQuelle().Typ_waehlen(s.SollTeiltyp);
+        case aEnergie:
+            return G().FormQuelle().ScrollBar_energie->setValue(s.SollEnergie);
+        case aSpalt1:
+            return G().FormBlende().Knopf_Spalt_1Click();
+        case aSpalt2:
+            return G().FormBlende().Knopf_Spalt_2Click();
+        case aSpaltabstand:
+            return G().FormBlende().ScrollBar_Spaltabstand->setValue(s.SollSpaltabstand);
+        case aSpaltbreite:
+            return G().FormBlende().ScrollBar_Spaltbreite->setValue(s.SollSpaltbreite);
+        case aLampeSchalter:
+            return w.SpeedButton_LampeClick();
+        case aLampenintensitaet:
+            return G().FormLampe().ScrollBar_Intens->setValue(s.SollIntensitaet);
+        case aLampenwellenlaenge:
+            return G().FormLampe().ScrollBar_welllang->setValue(s.SollWellenlaenge);
+        case aTheoVerlauf:
+            return G().FormSchirm().CheckBox_Anzeige_theo->click();
+        case aSchirmauswertung:
+            return G().FormSchirm().CheckBox_Anzeige_Auswert->click();
+        case aFotoarchiv:
+            return G().FormSchirm().CheckBox_anzeige_Fotos->click();
+        case aFotolegende:
+            return G().FormSchirm().CheckBox_anzeige_legende->click();
+        case aZoomfaktor:
+            return G().FormSchirm().ComboBox_Zoom->setCurrentIndex(
+                int(std::lround(std::log10(double(s.SollZoom)))));
+        case aFoto1:
+        case aFoto2:
+        case aFoto3:
+            return G().FormSchirm().BitBtn_foto_machenClick(item - aFoto1 + 1);
+        case aFoto1Loeschen:
+        case aFoto2Loeschen:
+        case aFoto3Loeschen:
+            return G().FormSchirm().BitBtn_foto_loeschenClick(item - aFoto1Loeschen + 1);
+        case aAutoloeschen:
+            return G().FormSchirm().AutoloeschenClick();
+        case aLoeschen:
+            return G().FormSchirm().BitBtn_Versuch_loeschenClick();
+        case aMehrTreffer: {
+            if (!A().Quelle.An) w.SpeedButton_quelleClick();
+            const int seite = Assi().Dialognummer;
+            for (int i = 0;
+                 i < 20000 && Assi().Dialognummer == seite && Assi().Aufgaben.Enthaelt(item); ++i)
+                w.Timer_schussTimer();
+            return;
+        }
+        default:
+            FAIL() << "no way to do item " << item;
+        }
+    }
+
+    // The first item still required, in the order of the pending-changes message.
+    int Offen() {
+        const TAufgabenmenge rest = Assi().Aufgaben - Assi().Wahlfrei;
+        for (int k = 0; k < 56; ++k)
+            if (rest.Enthaelt(k)) return k;
+        return -1;
+    }
+
+    // Walks chapter k from its menu entry until it is ticked; `antwort` answers every question.
+    // Returns the pages shown.
+    std::vector<int> Kapitel_gehen(int k, const std::function<bool(int)>& antwort) {
+        std::vector<int> seiten;
+        p->w->Lehrgang().Kapitelpunkte[size_t(k)]->trigger();
+        for (int schritt = 0; schritt < 400 && !Assi().Kapitel_erledigt(k); ++schritt) {
+            // The page shown (a page that jumps leaves the number before its target).
+            const int seite = Assi().Verlauf->Nummer;
+            if (seiten.empty() || seiten.back() != seite) seiten.push_back(seite);
+            EXPECT_EQ(Assi().Fehlversuche, 0) << "refused on page " << seite;
+            const TAssiKnoepfe& kn = Assi().Knoepfe;
+            if (kn.JaNein_sichtbar) {
+                if (antwort(seite))
+                    Kurs().assi_jaClick();
+                else
+                    Kurs().assi_neinClick();
+            } else if (kn.Weiter_aktiv) {
+                Kurs().Assi_weiterClick();
+            } else {
+                const int item = Offen();
+                if (item < 0) {
+                    ADD_FAILURE() << "page " << seite << " waits for nothing with weiter off";
+                    break;
+                }
+                Erledigen(item);
+                if (Assi().Verlauf->Nummer == seite && Offen() == item &&
+                    !Assi().Knoepfe.Weiter_aktiv) {
+                    // The same item is still pending after doing it: one more try, then give up.
+                    Erledigen(item);
+                    if (Assi().Verlauf->Nummer == seite && Offen() == item &&
+                        !Assi().Knoepfe.Weiter_aktiv) {
+                        ADD_FAILURE() << "page " << seite << ": item " << item << " stays pending";
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(Assi().Kapitel_erledigt(k))
+            << "chapter " << k << " not done; last page " << Assi().Dialognummer;
+        return seiten;
+    }
+
+    // The window as PNG into the folder SLIT_BILDER names, when it is set.
+    void Bild(const char* name) {
+        if (const char* ordner = std::getenv("SLIT_BILDER"))
+            p->w->grab().save(QString("%1/%2.png").arg(ordner, name));
+    }
+
+    std::unique_ptr<TFensterprobe> p;
+    int belohnungen = 0;
+    std::vector<std::string> meldungen;
+};
+
+TEST_F(Kursgang, TheWindowGreetsANewUserAndTheAssistantSpeaks) {
+    EXPECT_EQ(Assi().Dialognummer, 1);
+    EXPECT_TRUE(Programm().Lehrgang_aktiv);
+    TAssipanel& panel = p->w->Lehrgang().Panel();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.assi_ja->isVisible());
+    EXPECT_FALSE(panel.Assi_weiter->isVisible());
+    EXPECT_TRUE(panel.Kommentar_feld->toPlainText().startsWith("Hallo"));
+    // Without a task every action is refused: the panel does not open.
+    p->w->MyButton_QuelleClick();
+    EXPECT_FALSE(G().Offen(Tlabor::Bauteil_Quelle));
+    EXPECT_EQ(Assi().Fehlversuche, 1);
+    EXPECT_EQ(p->klaenge.piepe, std::vector<int>{700});
+    Bild("wendrik_fragt");
+}
+
+TEST_F(Kursgang, TheThirdRefusalOnAPageListsWhatIsStillToDo) {
+    // Page 43 asks for the source panel; the screen panel is refused.
+    Kurs().Kapitel_waehlen(2);
+    Kurs().Assi_weiterClick();
+    ASSERT_EQ(Assi().Dialognummer, 43);
+    A().Quelle.Schalten(true);
+    for (int i = 0; i < 3; ++i)
+        p->w->MyButton_SchirmClick();
+    EXPECT_FALSE(G().Offen(Tlabor::Bauteil_Schirm));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "HINWEIS: An folgenden Komponenten müssen Sie noch Änderungen "
+                            "vornehmen: \nBedienfenster Quelle");
+    EXPECT_TRUE(p->w->Timer_schuss.isActive());
+    Bild("wendrik_weist_ab");
+    // The page asked for is done through the panel: the assistant moves on by himself.
+    p->w->MyButton_QuelleClick();
+    EXPECT_EQ(Assi().Dialognummer, 44);
+    EXPECT_EQ(Assi().Fehlversuche, 0);
+    Bild("wendrik_spricht");
+}
+
+TEST_F(Kursgang, KeysAnswerAndTurnPages) {
+    TZarvoneltik& w = *p->w;
+    // "n" answers Nein while a question stands (no view change).
+    const int ansicht = A().Labor.Ansicht;
+    w.FormKeyPress('n');
+    EXPECT_EQ(Assi().Dialognummer, 10);
+    EXPECT_EQ(A().Labor.Ansicht, ansicht);
+    w.FormKeyPress('j');
+    EXPECT_EQ(Assi().Dialognummer, 11);
+    w.FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(Assi().Dialognummer, 12);
+    w.FormKeyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(Assi().Dialognummer, 11);
+    // "j" without a question is a refusal.
+    w.FormKeyPress('j');
+    EXPECT_EQ(Assi().Fehlversuche, 1);
+    // "n" without a question selects the view "norm" again.
+    w.FormKeyPress('v');
+    w.FormKeyPress('n');
+    EXPECT_EQ(A().Labor.Ansicht, 3);
+    // "§": every chapter but the last is ticked.
+    w.FormKeyPress(QChar(0xA7));
+    TLehrgang& l = w.Lehrgang();
+    for (int k = 0; k < 11; ++k)
+        EXPECT_TRUE(l.Kapitelpunkte[size_t(k)]->isChecked()) << k;
+    EXPECT_FALSE(l.Kapitelpunkte[11]->isChecked());
+    EXPECT_TRUE(l.Labor1->menuAction()->isChecked());
+    EXPECT_FALSE(l.Quantenobjekte2->menuAction()->isChecked());
+    EXPECT_EQ(belohnungen, 0);
+}
+
+TEST_F(Kursgang, WithdrawingLeavesTheHeadAndFreesTheLab) {
+    TAssipanel& panel = p->w->Lehrgang().Panel();
+    Kurs().assi_jaClick();
+    EXPECT_FALSE(panel.Redend());
+    EXPECT_EQ(panel.width(), p->w->Skaliert(TAssipanel::Breite_zurueckgezogen));
+    EXPECT_FALSE(Programm().Lehrgang_aktiv);
+    EXPECT_TRUE(p->w->Lampeunterdrcken1->isEnabled());
+    p->w->MyButton_QuelleClick();
+    EXPECT_TRUE(G().Offen(Tlabor::Bauteil_Quelle));
+    Bild("wendrik_zurueckgezogen");
+}
+
+TEST_F(Kursgang, EveryChapterOfTheLaboratoryWalksFromItsEntryToItsTick) {
+    const char* namen[] = {"Überblick", "Steuerung", "Quelle", "Blende", "Lampe", "Schirm"};
+    for (int k = 0; k <= 5; ++k) {
+        SCOPED_TRACE(namen[k]);
+        const std::vector<int> seiten = Kapitel_gehen(k, [](int) { return true; });
+        ASSERT_FALSE(seiten.empty());
+        EXPECT_EQ(seiten.front(), TKurs::Kapiteleingang(k) + 1);
+        EXPECT_TRUE(p->w->Lehrgang().Kapitelpunkte[size_t(k)]->isChecked());
+    }
+    EXPECT_TRUE(p->w->Lehrgang().Labor1->menuAction()->isChecked());
+}
+
+TEST_F(Kursgang, TheScreenChapterEndsOnBothAnswers) {
+    // Nein to the example and to the photo archive: the short way through chapter 5.
+    const std::vector<int> seiten = Kapitel_gehen(5, [](int) { return false; });
+    EXPECT_TRUE(std::find(seiten.begin(), seiten.end(), 85) != seiten.end());
+    EXPECT_TRUE(std::find(seiten.begin(), seiten.end(), 86) == seiten.end());
+}
+
+TEST_F(Kursgang, HelpEntriesFromTheMenuReturnToTheCoursePage) {
+    Kurs().assi_neinClick();
+    Kurs().assi_jaClick();
+    ASSERT_EQ(Assi().Dialognummer, 11);
+    TLehrgang& l = p->w->Lehrgang();
+    int gelaufen = 0;
+    for (QAction* a : l.Hilfe2->findChildren<QAction*>()) {
+        if (a->menu() || a->objectName().isEmpty()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        a->trigger();
+        EXPECT_GT(Assi().Dialognummer, 1000);
+        EXPECT_TRUE(p->w->Lehrgang().Panel().Kopf_ist_hilfe());
+        for (int i = 0; i < 30 && Assi().Dialognummer > 1000; ++i) {
+            ASSERT_TRUE(Assi().Knoepfe.Weiter_aktiv) << Assi().Dialognummer;
+            Kurs().Assi_weiterClick();
+        }
+        EXPECT_EQ(Assi().Dialognummer, 11);
+        EXPECT_FALSE(p->w->Lehrgang().Panel().Kopf_ist_hilfe());
+        ++gelaufen;
+    }
+    EXPECT_EQ(gelaufen, 6 + 11);
+}
+
+} // namespace
