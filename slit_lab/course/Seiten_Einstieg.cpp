@@ -17,10 +17,10 @@ constexpr TKursseite Seiten[] = {
     {1,
      [](TKurs& k) {
          k.Sagen("#d Hallo #a ! #u Ich bin Wendrik und ");
-         k.Fragen("begleite Sie durch dieses Doppelspalt-Labor. Ich erkläre Ihnen die Geräte "
-                  "und zeige Ihnen Schritt für Schritt, wie sich Kugeln, Licht, Elektronen und "
-                  "Atome am Doppelspalt verhalten. #u #u Wenn Sie lieber allein "
-                  "experimentieren: Soll ich mich dünn machen? #9 ");
+         k.Fragen("begleite Sie durch dieses Labor. Ich erkläre Ihnen die Geräte und zeige, "
+                  "wie sich Kugeln, Licht, Elektronen und Atome am Doppelspalt verhalten. #u "
+                  "Oder soll ich mich dünn machen, damit Sie gleich allein experimentieren "
+                  "können? #9 ");
      }},
     {2,
      [](TKurs& k) {

@@ -1,9 +1,10 @@
 // slit_lab: the double-slit laboratory. Until the intro window exists the program loads the
 // German texts and opens the laboratory directly: German, course possible, full colour,
-// with the program's sounds.
+// with the program's sounds; Wendrik greets the logged-in user by name.
 
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
+#include "startup/QtTexte.h"
 #include "ui/Bildschirm.h"
 #include "ui/Klaenge.h"
 #include "ui/Klangausgabe.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdlib>
 #include <filesystem>
 
 int main(int argc, char* argv[]) {
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     }
     TProgrammzustand& prog = Programm();
     prog.Sprache = "Deutsch";
+    QtTexte_laden(app, prog.Sprache);
+    if (const char* name = std::getenv("USER")) prog.Benutzername = name;
     prog.Kurs_moeglich = true;
     prog.Farbarm = false;
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -245,6 +246,7 @@ TEST_F(Kursgang, TheWindowGreetsANewUserAndTheAssistantSpeaks) {
     EXPECT_TRUE(panel.assi_ja->isVisible());
     EXPECT_FALSE(panel.Assi_weiter->isVisible());
     EXPECT_TRUE(panel.Kommentar_feld->toPlainText().startsWith("Hallo"));
+    EXPECT_FALSE(panel.Assi_back->isEnabled());
     // Without a task every action is refused: the panel does not open.
     p->w->MyButton_QuelleClick();
     EXPECT_FALSE(G().Offen(Tlabor::Bauteil_Quelle));
@@ -357,6 +359,32 @@ TEST_F(Kursgang, HelpEntriesFromTheMenuReturnToTheCoursePage) {
         ++gelaufen;
     }
     EXPECT_EQ(gelaufen, 6 + 11);
+}
+
+TEST_F(Kursgang, EveryPageFitsTheSpeechBubble) {
+    // Each page as the weiter button shows it, in the bubble of a 1024-pixel window: the memo
+    // needs no scroll bar.
+    p = std::make_unique<TFensterprobe>(1024, 768, 96, true, true);
+    p->w->Panels_setzen(nullptr);
+    p->w->Geraete().FormSchirm().Autoloeschen_bestaetigen = [] { return true; };
+    TAssipanel& panel = p->w->Lehrgang().Panel();
+    QScrollBar* leiste = panel.Kommentar_feld->verticalScrollBar();
+    int geprueft = 0;
+    for (const TKursseite& s : TKurs::Seiten()) {
+        if (s.Nummer == 0 || s.Nummer == 1300) continue;
+        for (bool antwort : {true, false}) {
+            Assi().Antwort = antwort;
+            Assi().Dialognummer = s.Nummer - 1;
+            Kurs().Assi_weiterClick();
+            if (Assi().Verlauf->Nummer != s.Nummer) continue;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(leiste->maximum(), 0)
+                << "page " << s.Nummer << (antwort ? " (Ja)" : " (Nein)") << ":\n"
+                << panel.Kommentar_feld->toPlainText().toStdString();
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 150);
 }
 
 } // namespace

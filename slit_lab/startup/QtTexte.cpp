@@ -1,0 +1,33 @@
+#include "startup/QtTexte.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <utility>
+
+std::string Qt_Sprachkennung(const std::string& sprache) {
+    static const std::pair<const char*, const char*> kennungen[] = {
+        {"Deutsch", "de_DE"}, {"Français", "fr_FR"},  {"Español", "es_ES"},
+        {"Svenska", "sv_SE"}, {"Tuerkisch", "tr_TR"},
+    };
+    for (const auto& [name, kennung] : kennungen)
+        if (sprache == name) return kennung;
+    return {};
+}
+
+QTranslator* QtTexte_laden(QCoreApplication& anwendung, const std::string& sprache) {
+    const std::string kennung = Qt_Sprachkennung(sprache);
+    if (kennung.empty()) return nullptr;
+    // "qt_<language>" gathers the catalogues of Qt's modules (qtbase with the print dialog).
+    auto* uebersetzer = new QTranslator(&anwendung);
+    if (!uebersetzer->load(QLocale(QString::fromStdString(kennung)), QStringLiteral("qt"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    return uebersetzer;
+}
