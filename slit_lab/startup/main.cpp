@@ -14,7 +14,23 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <string>
+
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The name the user logged in with (the environment may lack USER, e.g. under a display
+// server started by a service).
+std::string Anmeldename() {
+    if (const char* name = std::getenv("USER"); name && *name) return name;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -28,7 +44,7 @@ int main(int argc, char* argv[]) {
     TProgrammzustand& prog = Programm();
     prog.Sprache = "Deutsch";
     QtTexte_laden(app, prog.Sprache);
-    if (const char* name = std::getenv("USER")) prog.Benutzername = name;
+    prog.Benutzername = Anmeldename();
     prog.Kurs_moeglich = true;
     prog.Farbarm = false;
 
