@@ -5,6 +5,7 @@
 #include "panels/FormQuelle.h"
 #include "panels/Geraetefenster.h"
 #include "ui/Assipanel.h"
+#include "ui/Laufwerk.h"
 #include "ui/Zarvoneltik.h"
 
 #include <QAction>
@@ -325,5 +326,8 @@ void TLehrgang::Mitteilung(const std::string& text) {
 }
 
 void TLehrgang::Laufwerk(bool oeffnen) {
-    if (Laufwerk_oeffnen) Laufwerk_oeffnen(oeffnen);
+    if (Laufwerk_oeffnen)
+        Laufwerk_oeffnen(oeffnen);
+    else
+        Laufwerk_schalten(oeffnen);
 }

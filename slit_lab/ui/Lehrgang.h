@@ -11,8 +11,8 @@
 // passes on. The assistant is installed as the model's course (every panel asks it) for as long
 // as this object lives.
 //
-// The reward's drive tray is a request behind `Laufwerk_oeffnen` (open / close); without a
-// handler nothing happens.
+// The reward's drive tray: an eject request to the optical drive (Laufwerk_schalten), or what
+// `Laufwerk_oeffnen` does instead (tests record it).
 
 #include "course/Kurs.h"
 
@@ -66,7 +66,7 @@ public:
     std::array<QAction*, 12> Kapitelpunkte{};
     void Menues_einrichten(QMenuBar* leiste, QAction* vor);
 
-    // The drive tray of the reward (true: open). Tests record it.
+    // The drive tray of the reward (true: open) instead of the drive itself.
     std::function<void(bool)> Laufwerk_oeffnen;
     // The reward's question and messages; tests replace them (the default asks with a box).
     std::function<bool(const std::string&)> Frage_stellen;

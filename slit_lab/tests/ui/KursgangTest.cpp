@@ -50,7 +50,7 @@ protected:
             return true;
         };
         l.Mitteilung_zeigen = [](const std::string&) {};
-        l.Laufwerk_oeffnen = [](bool) {};
+        l.Laufwerk_oeffnen = [this](bool auf) { laufwerk.push_back(auf); };
         p->w->Geraete().FormSchirm().Autoloeschen_bestaetigen = [] { return true; };
     }
     void TearDown() override {
@@ -236,6 +236,7 @@ protected:
     std::unique_ptr<TFensterprobe> p;
     int belohnungen = 0;
     std::vector<std::string> meldungen;
+    std::vector<bool> laufwerk;
 };
 
 TEST_F(Kursgang, TheWindowGreetsANewUserAndTheAssistantSpeaks) {
@@ -305,6 +306,18 @@ TEST_F(Kursgang, KeysAnswerAndTurnPages) {
     EXPECT_TRUE(l.Labor1->menuAction()->isChecked());
     EXPECT_FALSE(l.Quantenobjekte2->menuAction()->isChecked());
     EXPECT_EQ(belohnungen, 0);
+}
+
+TEST_F(Kursgang, TheRewardComesOnceWhenTheLastChapterIsTicked) {
+    p->w->FormKeyPress(QChar(0xA7));
+    EXPECT_EQ(belohnungen, 0);
+    Kurs().Kapitel_fertig(11);
+    EXPECT_EQ(belohnungen, 1);
+    EXPECT_EQ(laufwerk, std::vector<bool>{true});
+    EXPECT_TRUE(p->w->Lehrgang().Quantenobjekte2->menuAction()->isChecked());
+    p->w->FormKeyPress(QChar(0xA7));
+    Kurs().Kapitel_fertig(11);
+    EXPECT_EQ(belohnungen, 1);
 }
 
 TEST_F(Kursgang, WithdrawingLeavesTheHeadAndFreesTheLab) {
