@@ -1,8 +1,8 @@
 // Three chapters of the quantum part of the course:
 //   Neutroneninterferenz (chapter 8, pages 162..169): neutrons of 200 µeV (2.02 nm) at slits of
-//     20 µm width and 120 µm distance, as in the neutron double slit at Grenoble. The fringes lie
-//     lambda * L / d = 2.02 nm * 3 m / 120 µm = 51 µm apart (L = 600 bins of 5 mm at zoom 1 from
-//     the aperture to the screen): 10 bins at zoom 1000, hard to make out, 101 bins at zoom
+//     25 µm width and 120 µm distance, close to the neutron double slit at Grenoble. The fringes
+//     lie lambda * L / d = 2.02 nm * 3 m / 120 µm = 51 µm apart (L = 600 bins of 5 mm at zoom 1
+//     from the aperture to the screen): 10 bins at zoom 1000, hard to make out, 101 bins at zoom
 //     10000, next to the scale's mark "50 µm". A neutron is 1839 times as heavy as an electron,
 //     so at the same energy its wavelength would be sqrt(1839) = 43 times smaller; the laboratory
 //     therefore gives neutrons energies of µeV. Page 168 ticks the chapter and asks whether atoms
@@ -92,8 +92,11 @@ void Lampe_einstellen(TKurs& k, int32_t intensitaet, int32_t wellenlaenge, const
     k.Aufgabe_pruefen(false);
 }
 
-// The set-ups the pages ask for.
-constexpr TAufbau Neutronen{6, 200, 20, 120, 1000};
+// The set-ups the pages ask for. Their slit values differ from the defaults that choosing the
+// particle type puts on the aperture (neutrons 20 / 50 µm, helium 5 / 35 µm, electrons 600 / 700
+// nm): the aperture panel books only a moved scroll bar, so a default that happened to equal the
+// target would leave the item pending with the bar already in place.
+constexpr TAufbau Neutronen{6, 200, 25, 120, 1000};
 constexpr TAufbau Helium{7, 20, 1, 8, 10000};
 constexpr TAufbau Elektronen{3, 100, 100, 300, 10000};
 
@@ -104,7 +107,7 @@ constexpr TKursseite Seiten[] = {
          Aufbau(k, Neutronen,
                 "#d Jetzt kommen Neutronen an die Reihe. Sie sind elektrisch neutral und "
                 "1839-mal so schwer wie Elektronen. Stellen Sie bitte ein: Teilchentyp "
-                "»Neutronen«, 200 µeV, beide Spalte offen, Spaltbreite 20 µm, Spaltabstand "
+                "»Neutronen«, 200 µeV, beide Spalte offen, Spaltbreite 25 µm, Spaltabstand "
                 "120 µm, Zoom 1.000 x, die Lampe aus. #9 ");
      }},
     {163,
@@ -250,10 +253,10 @@ constexpr TKursseite Seiten[] = {
     {182,
      [](TKurs& k) {
          k.Springen(201);
-         k.Sagen("#d Je schwerer ein Teilchen, desto enger die Streifen. Bei großen Molekülen "
-                 "wird das Muster winzig, und schon ein Stoß mit einem Gasteilchen verrät den "
-                 "Weg und zerstört die Interferenz. Trotzdem gelang sie 1999 mit C60-Molekülen "
-                 "aus 60 Kohlenstoffatomen. #9 ");
+         k.Sagen("#d Je schwerer ein Teilchen bei gleicher Energie, desto enger die Streifen. "
+                 "Bei großen Molekülen wird das Muster winzig, und schon ein Stoß mit einem "
+                 "Gasteilchen verrät den Weg und zerstört die Interferenz. Trotzdem gelang sie "
+                 "1999 mit C60-Molekülen aus 60 Kohlenstoffatomen. #9 ");
      }},
 
     // ------------------------------------------------------------------ chapter 11: Reduktion
@@ -349,10 +352,10 @@ constexpr TKursseite Seiten[] = {
      }},
     {302,
      [](TKurs& k) {
-         k.Sagen("#d Die Streifen sind zurück! Licht trennt zwei Orte nur, wenn sie mehr als "
-                 "etwa eine halbe Wellenlänge auseinander liegen. Die Spalte liegen 300 nm "
-                 "auseinander, die halbe Wellenlänge ist 350 nm: Das Photon verrät den Weg "
-                 "nicht. #9 ");
+         k.Sagen("#d Die Streifen sind zurück, obwohl jedes Elektron ein Photon streut! Licht "
+                 "trennt zwei Orte nur, wenn sie mehr als etwa eine halbe Wellenlänge auseinander "
+                 "liegen. Die Spalte liegen 300 nm auseinander, die halbe Wellenlänge ist "
+                 "350 nm: Das Photon verrät den Weg nicht. #9 ");
      }},
     {303,
      [](TKurs& k) {

@@ -625,8 +625,8 @@ struct TSeitenzahlen {
     std::vector<TZitat> zitate;
 };
 
-const TZustand Neutronen1000{6, 200, 20, 120, 1000};
-const TZustand Neutronen10000{6, 200, 20, 120, 10000};
+const TZustand Neutronen1000{6, 200, 25, 120, 1000};
+const TZustand Neutronen10000{6, 200, 25, 120, 10000};
 const TZustand Helium20{7, 20, 1, 8, 10000};
 const TZustand Helium5{7, 5, 1, 8, 10000};
 const TZustand Natrium{8, 20, 1, 8, 10000};
@@ -880,6 +880,13 @@ protected:
         if (k != aMehrTreffer) {
             ASSERT_TRUE(assi.Erlaubt(k)) << wo;
         }
+        // A pending scroll bar or zoom that stands at its target already cannot be fulfilled: the
+        // panels book only a change (a type change puts its default slits in place unbooked).
+        if (k == aEnergie || k == aSpaltabstand || k == aSpaltbreite || k == aZoomfaktor ||
+            k == aLampenintensitaet || k == aLampenwellenlaenge) {
+            ASSERT_FALSE(assi.Soll_erreicht(k, assi.Zustand(k)))
+                << wo << ": pending, but the control stands at its target already";
+        }
         Tschirm& schirm = lab.Schirm;
         switch (k) {
         case aQuelleSchalter:
@@ -1040,10 +1047,10 @@ TEST_F(GangQuantenB, ChapterNeutronsFromTheMenuToItsTickAndOnToTheAtoms) {
     kurs.Kapitel_waehlen(8);
     EXPECT_EQ(Gehen(168), Bereich(162, 168));
     EXPECT_TRUE(assi.Kapitel_erledigt(8));
-    // Neutrons of 200 µeV at 20 µm / 120 µm, seen at zoom 10000.
+    // Neutrons of 200 µeV at 25 µm / 120 µm, seen at zoom 10000.
     EXPECT_EQ(lab.Quelle.Teilchentyp, 6);
     EXPECT_EQ(lab.Quelle.Wellenlaengentext(), "2 nm");
-    EXPECT_EQ(lab.Blende.Spaltbreite, 20);
+    EXPECT_EQ(lab.Blende.Spaltbreite, 25);
     EXPECT_EQ(lab.Blende.Spaltabstand, 120);
     EXPECT_EQ(lab.Blende.Einheit, " µm");
     EXPECT_EQ(lab.Schirm.Zoom, 10000);
