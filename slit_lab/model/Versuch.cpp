@@ -78,6 +78,10 @@ void TVersuch::Teilchentyp_einstellen() {
         b.Spaltbreite = t.Breite_vorgabe;
     if (b.Spaltabstand > b.Abstand_max || b.Spaltabstand < b.Abstand_min)
         b.Spaltabstand = t.Abstand_vorgabe;
+    // A kept value and the other's default need not go together (protons at 50 um wide slits
+    // 100 um apart give electrons 600 nm wide slits 100 nm apart): the slits never overlap, or
+    // the aperture panel could move neither scroll bar.
+    if (b.Spaltabstand < b.Spaltbreite) b.Spaltabstand = std::min(b.Spaltbreite, b.Abstand_max);
     b.Einheitsfaktor = t.Einheitsfaktor;
     b.Einheit = t.Einheit;
 

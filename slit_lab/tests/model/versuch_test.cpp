@@ -69,6 +69,25 @@ TEST(Verteilungen, DoppelspaltMit360InDerMitte) {
         EXPECT_EQ(v.Verteilung_I[200 + x], 0);
 }
 
+TEST(Teilchentyp, SpaltabstandBleibtNachDemWechselMindestensSoGrossWieDieSpaltbreite) {
+    // Kept values and defaults of the new type meet: the distance never ends below the width.
+    const struct {
+        int von, breite, abstand, nach;
+    } faelle[] = {{5, 50, 100, 3}, {5, 1, 1, 3}, {3, 100, 2000, 7}, {7, 50, 100, 0}};
+    for (const auto& f : faelle) {
+        TLaborMitFakes t;
+        t.L.Versuch.Teilchentyp_setzen(f.von);
+        t.L.Blende.Spaltabstand_setzen(f.abstand);
+        t.L.Blende.Spaltbreite_setzen(f.breite);
+        t.L.Versuch.Teilchentyp_setzen(f.nach);
+        const Tblende& b = t.L.Blende;
+        EXPECT_GE(b.Spaltabstand, b.Spaltbreite) << f.von << " -> " << f.nach;
+        EXPECT_LE(b.Spaltabstand, b.Abstand_max);
+        EXPECT_GE(b.Spaltbreite, b.Breite_min);
+        EXPECT_LE(b.Spaltbreite, b.Breite_max);
+    }
+}
+
 TEST(Verteilungen, EinzelspaltVerschobenUmDenSpaltort) {
     TLaborMitFakes t;
     t.L.Versuch.Teilchentyp_setzen(7); // He: width 5 um, distance 35 um, zoom 10000
