@@ -1011,9 +1011,9 @@ TEST_F(GangQuantenC, FromWhatAnotherChapterLeftBehind) {
 }
 
 TEST_F(GangQuantenC, FromTheEndOfTheScreenChapter) {
-    // Protons at 50 µm / 100 µm with slit 2 closed: choosing electrons keeps the distance (100,
-    // now nm) and gives the width 600 nm, more than the distance. The aperture panel mends that
-    // by either bar first only because the chapter asks for a distance of 600 nm.
+    // Protons at 50 µm / 100 µm with slit 2 closed: choosing electrons gives the width its
+    // default 600 nm and raises the kept distance (100, now nm) to the width, so the slits do
+    // not overlap.
     lab.Versuch.Teilchentyp_setzen(5);
     lab.Blende.Spaltbreite_setzen(50);
     lab.Blende.Spaltabstand_setzen(100);
@@ -1023,7 +1023,7 @@ TEST_F(GangQuantenC, FromTheEndOfTheScreenChapter) {
     ASSERT_EQ(Gehen(202, true), Bereich(201, 202));
     Erfuellen(aTeiltyp);
     EXPECT_EQ(lab.Blende.Spaltbreite, 600);
-    EXPECT_EQ(lab.Blende.Spaltabstand, 100);
+    EXPECT_EQ(lab.Blende.Spaltabstand, 600);
     std::vector<int> rest = Kapitelseiten();
     rest.erase(rest.begin());
     EXPECT_EQ(Gehen(253, true), rest);
