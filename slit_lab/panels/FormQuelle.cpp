@@ -17,8 +17,8 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
-const char* const Formnamen[10] = {"Kugeln",    "Farbbbbspray", "Photonen",    "Elektronen",
-                                   "Myonen",    "Protonen",     "Neutronen",   "He-Atome",
+const char* const Formnamen[10] = {"Kugeln",      "Farbbbbspray", "Photonen",  "Elektronen",
+                                   "Myonen",      "Protonen",     "Neutronen", "He-Atome",
                                    "Na-Moleküle", "Cs-Atome"};
 } // namespace
 
@@ -143,12 +143,21 @@ void TFormQuelle::RadioGroup_quellenartClick() {
             Button1->setFocus();
         } else {
             // Type, its model, ranges, units, zoom, lamp, distributions and emptying.
+            const int32_t breite = A.Blende.Spaltbreite, abstand = A.Blende.Spaltabstand;
+            const int32_t zoom = A.Schirm.Zoom;
             A.Versuch.Teilchentyp_setzen(Gewaehlter_Typ());
             Energieregler_freigeben();
             Werte_anzeigen();
             Label_broglie->repaint();
             Label_Energie->repaint();
             Bild_zeichnen();
+            // The new type may have moved the slits and the zoom into its ranges: the course
+            // sees that as it sees the aperture's and the screen's own changes (a task already
+            // met this way is no longer pending).
+            TKursschnittstelle& kurs = A.Kurs();
+            if (A.Blende.Spaltbreite != breite) kurs.Aenderung_buchen(aSpaltbreite);
+            if (A.Blende.Spaltabstand != abstand) kurs.Aenderung_buchen(aSpaltabstand);
+            if (A.Schirm.Zoom != zoom) kurs.Aenderung_buchen(aZoomfaktor);
             Buchen(aTeiltyp, q.Teilchentyp);
         }
     }
@@ -212,8 +221,8 @@ void TFormQuelle::FormResize() {
     for (int i = 0; i < 10; ++i)
         Art[i]->setText(Q(Sprachtext(302 + i)));
     // The group has the size of the form.
-    Schrift_einpassen({Art[0], Art[1], Art[2], Art[3], Art[4], Art[5], Art[6], Art[7], Art[8],
-                       Art[9]});
+    Schrift_einpassen(
+        {Art[0], Art[1], Art[2], Art[3], Art[4], Art[5], Art[6], Art[7], Art[8], Art[9]});
     Label2->setText(Beschriftung(312));
     Label2->adjustSize();
     Wert_platzieren(Label_Energie, Label2, 122);

@@ -52,10 +52,10 @@ TEST_F(FormQuelleTest, TypeEnablesEnergyOnlyForQuantumObjects) {
         q().Art[typ]->click();
         EXPECT_EQ(Q().Teilchentyp, typ);
         EXPECT_EQ(Q().Quantenobjekt, typ >= 2);
-        for (QWidget* w : {static_cast<QWidget*>(q().ScrollBar_energie),
-                           static_cast<QWidget*>(q().Label2), static_cast<QWidget*>(q().Label3),
-                           static_cast<QWidget*>(q().Label_broglie),
-                           static_cast<QWidget*>(q().Label_Energie)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(q().ScrollBar_energie), static_cast<QWidget*>(q().Label2),
+              static_cast<QWidget*>(q().Label3), static_cast<QWidget*>(q().Label_broglie),
+              static_cast<QWidget*>(q().Label_Energie)})
             EXPECT_EQ(w->isEnabled(), typ >= 2) << typ;
     }
 }
@@ -68,8 +68,10 @@ TEST_F(FormQuelleTest, TypeChangeIsBookedOnceAndRecomputesTheWavelength) {
     const QString elektronen = q().Label_broglie->text();
     kurs.protokoll.clear();
     q().Art[6]->click(); // neutrons
-    EXPECT_EQ(kurs.protokoll,
-              (std::vector<std::string>{"erlaubt 2", "-2", "knoepfe", "nach"}));
+    // The neutrons' ranges moved both slit values (600 / 700 nm are no µm values of theirs):
+    // the course hears of them before the type is booked.
+    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"erlaubt 2", "aenderung 15", "aenderung 14",
+                                                        "-2", "knoepfe", "nach"}));
     // The scroll bar shows the model's energy; the wavelength is that of a neutron.
     EXPECT_EQ(q().ScrollBar_energie->value(), Q().Energie);
     EXPECT_EQ(q().Label_Energie->text(), QString::fromStdString(Q().Energietext()));
@@ -130,16 +132,16 @@ TEST_F(FormQuelleTest, SwitchTurnsSourceOnAndOffWithButtonsSoundAndBooking) {
     EXPECT_TRUE(p.w->SpeedButton_Speed->isEnabled());
     EXPECT_TRUE(p.w->Timer_schuss.isActive());
     EXPECT_EQ(p.klaenge.Anzahl("Pswitch2"), 1);
-    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"erlaubt 1", "-1", "-5", "knoepfe",
-                                                        "nach"}));
+    EXPECT_EQ(kurs.protokoll,
+              (std::vector<std::string>{"erlaubt 1", "-1", "-5", "knoepfe", "nach"}));
     kurs.protokoll.clear();
     // The main window's source button runs the same switch.
     p.w->SpeedButton_quelleClick();
     EXPECT_FALSE(Q().An);
     EXPECT_FALSE(q().SpeedButton_AnAus->isChecked());
     EXPECT_FALSE(p.w->Timer_schuss.isActive());
-    EXPECT_EQ(kurs.protokoll, (std::vector<std::string>{"erlaubt 1", "+1", "-5", "knoepfe",
-                                                        "nach"}));
+    EXPECT_EQ(kurs.protokoll,
+              (std::vector<std::string>{"erlaubt 1", "+1", "-5", "knoepfe", "nach"}));
 }
 
 TEST_F(FormQuelleTest, SwitchDoesNothingWhileZoomNoticeOrRefused) {
