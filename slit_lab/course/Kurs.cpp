@@ -14,8 +14,8 @@ constexpr std::array<int, 12> Kapiteleingaenge = {20,  30,  40,  50,  60,  70,
 
 std::vector<TKursseite> Alle_Seiten() {
     std::vector<TKursseite> v;
-    for (auto teil : {Seiten_Einstieg(), Seiten_Labor_a(), Seiten_Labor_b(), Seiten_Quanten_b(),
-                      Seiten_Quanten_c(), Seiten_Hilfe_a(), Seiten_Hilfe_b()})
+    for (auto teil : {Seiten_Einstieg(), Seiten_Labor_a(), Seiten_Labor_b(), Seiten_Quanten_a(),
+                      Seiten_Quanten_b(), Seiten_Quanten_c(), Seiten_Hilfe_a(), Seiten_Hilfe_b()})
         v.insert(v.end(), teil.begin(), teil.end());
     std::stable_sort(v.begin(), v.end(),
                      [](const TKursseite& a, const TKursseite& b) { return a.Nummer < b.Nummer; });

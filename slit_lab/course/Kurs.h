@@ -174,6 +174,7 @@ private:
 std::span<const TKursseite> Seiten_Einstieg();  // 0, 1, 2, 11..19, 999, 1300, 1999
 std::span<const TKursseite> Seiten_Labor_a();   // chapters 0..2
 std::span<const TKursseite> Seiten_Labor_b();   // chapters 3..5
+std::span<const TKursseite> Seiten_Quanten_a(); // chapters 6 and 7
 std::span<const TKursseite> Seiten_Quanten_b(); // chapters 8, 9 and 11
 std::span<const TKursseite> Seiten_Quanten_c(); // chapter 10
 std::span<const TKursseite> Seiten_Hilfe_a();   // help entries 1031..1045, 1101
