@@ -41,7 +41,12 @@ protected:
             // The firing stands still while the message is open.
             EXPECT_FALSE(p->w->Timer_schuss.isActive());
         };
-        p = std::make_unique<TFensterprobe>(1280, 1024, 96, true, true);
+        Fenster_bauen(1280, 1024);
+    }
+    // The window with the course on a screen of that size; dialogs answered by the test.
+    void Fenster_bauen(int breite, int hoehe) {
+        p.reset();
+        p = std::make_unique<TFensterprobe>(breite, hoehe, 96, true, true);
         // The window's own device panels, not the recording stand-in.
         p->w->Panels_setzen(nullptr);
         TLehrgang& l = p->w->Lehrgang();
@@ -189,6 +194,10 @@ protected:
     // Returns the pages shown.
     std::vector<int> Kapitel_gehen(int k, const std::function<bool(int)>& antwort) {
         std::vector<int> seiten;
+        // A chapter walked before is walked again from the start.
+        if (k <= 5) Assi().Kapitel_Labor |= uint16_t(1u << k);
+        if (k == 6) Assi().Kapitel_Klassisch |= uint16_t(1u << k);
+        if (k >= 7) Assi().Kapitel_Quanten |= uint16_t(1u << k);
         p->w->Lehrgang().Kapitelpunkte[size_t(k)]->trigger();
         for (int schritt = 0; schritt < 400 && !Assi().Kapitel_erledigt(k); ++schritt) {
             // The page shown (a page that jumps leaves the number before its target).
@@ -344,6 +353,30 @@ TEST_F(Kursgang, EveryChapterOfTheLaboratoryWalksFromItsEntryToItsTick) {
     EXPECT_TRUE(p->w->Lehrgang().Labor1->menuAction()->isChecked());
 }
 
+TEST_F(Kursgang, EveryChapterOfTheSecondHalfWalksFromItsEntryToItsTickOnBothAnswers) {
+    const char* namen[] = {"Klassische Teilchen", "Elektroneninterferenz", "Neutroneninterferenz",
+                           "Atominterferenz",     "Eigenschaften",         "Zustandsreduktion"};
+    for (bool ja : {true, false}) {
+        for (int k = 6; k <= 11; ++k) {
+            SCOPED_TRACE(std::string(namen[k - 6]) + (ja ? " (Ja)" : " (Nein)"));
+            const std::vector<int> seiten = Kapitel_gehen(k, [ja](int) { return ja; });
+            ASSERT_FALSE(seiten.empty());
+            EXPECT_EQ(seiten.front(), TKurs::Kapiteleingang(k) + 1);
+            EXPECT_TRUE(p->w->Lehrgang().Kapitelpunkte[size_t(k)]->isChecked());
+        }
+    }
+    EXPECT_TRUE(p->w->Lehrgang().KlassischeTeilchen2->isChecked());
+    EXPECT_TRUE(p->w->Lehrgang().Quantenobjekte2->menuAction()->isChecked());
+}
+
+TEST_F(Kursgang, TheLastChapterEndsTheCourseAndTheAssistantWithdraws) {
+    Kapitel_gehen(11, [](int) { return true; });
+    EXPECT_EQ(Assi().Dialognummer, 999);
+    EXPECT_FALSE(Programm().Lehrgang_aktiv);
+    EXPECT_FALSE(p->w->Lehrgang().Panel().Redend());
+    EXPECT_TRUE(p->w->Lampeunterdrcken1->isEnabled());
+}
+
 TEST_F(Kursgang, TheScreenChapterEndsOnBothAnswers) {
     // Nein to the example and to the photo archive: the short way through chapter 5.
     const std::vector<int> seiten = Kapitel_gehen(5, [](int) { return false; });
@@ -377,9 +410,7 @@ TEST_F(Kursgang, HelpEntriesFromTheMenuReturnToTheCoursePage) {
 TEST_F(Kursgang, EveryPageFitsTheSpeechBubble) {
     // Each page as the weiter button shows it, in the bubble of a 1024-pixel window: the memo
     // needs no scroll bar.
-    p = std::make_unique<TFensterprobe>(1024, 768, 96, true, true);
-    p->w->Panels_setzen(nullptr);
-    p->w->Geraete().FormSchirm().Autoloeschen_bestaetigen = [] { return true; };
+    Fenster_bauen(1024, 768);
     TAssipanel& panel = p->w->Lehrgang().Panel();
     QScrollBar* leiste = panel.Kommentar_feld->verticalScrollBar();
     int geprueft = 0;
