@@ -363,6 +363,7 @@ TEST_F(Kursgang, EveryChapterOfTheSecondHalfWalksFromItsEntryToItsTickOnBothAnsw
             ASSERT_FALSE(seiten.empty());
             EXPECT_EQ(seiten.front(), TKurs::Kapiteleingang(k) + 1);
             EXPECT_TRUE(p->w->Lehrgang().Kapitelpunkte[size_t(k)]->isChecked());
+            if (ja) Bild(("kapitel_" + std::to_string(k)).c_str());
         }
     }
     EXPECT_TRUE(p->w->Lehrgang().KlassischeTeilchen2->isChecked());
