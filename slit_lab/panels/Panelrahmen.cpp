@@ -202,6 +202,9 @@ void TPanelrahmen::Tasten_anmelden() {
 }
 
 bool TPanelrahmen::Taste_unten(QObject* ziel, QKeyEvent* e) {
+    // A scroll bar with the focus moves with the arrows and the page keys; in the laboratory
+    // they turn the assistant's pages, which must not happen while a bar is being set.
+    if (qobject_cast<QScrollBar*>(ziel) && Dialogtaste(e->key())) return false;
     if (Tasten.Unten && Tasten.Unten(e->key(), e->modifiers())) return true;
     const QString t = e->text();
     if (!t.isEmpty() && t.front().isPrint() && Tasten.Zeichen && Tasten.Zeichen(t.front()))

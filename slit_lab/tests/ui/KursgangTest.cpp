@@ -15,9 +15,11 @@
 #include "ui/Lehrgang.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -315,6 +317,27 @@ TEST_F(Kursgang, KeysAnswerAndTurnPages) {
     EXPECT_TRUE(l.Labor1->menuAction()->isChecked());
     EXPECT_FALSE(l.Quantenobjekte2->menuAction()->isChecked());
     EXPECT_EQ(belohnungen, 0);
+}
+
+TEST_F(Kursgang, ArrowsOnAPanelsScrollBarMoveTheBarNotThePage) {
+    // Page 45 asks for electrons at 25 keV: the energy bar is the user's.
+    Kurs().Kapitel_waehlen(2);
+    while (Assi().Dialognummer < 45 && Assi().Knoepfe.Weiter_aktiv)
+        Kurs().Assi_weiterClick();
+    for (int i = 0; i < 10 && Assi().Dialognummer < 45; ++i)
+        Erledigen(Offen());
+    ASSERT_EQ(Assi().Verlauf->Nummer, 45);
+    if (!G().Offen(Tlabor::Bauteil_Quelle)) p->w->MyButton_QuelleClick();
+    ASSERT_TRUE(G().Offen(Tlabor::Bauteil_Quelle));
+    QScrollBar* energie = G().FormQuelle().ScrollBar_energie;
+    energie->setFocus();
+    const int vorher = energie->value();
+    QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(energie, &rechts);
+    EXPECT_EQ(energie->value(), vorher + 1);
+    EXPECT_EQ(A().Quelle.Energie, vorher + 1);
+    EXPECT_EQ(Assi().Verlauf->Nummer, 45);
+    EXPECT_EQ(Assi().Fehlversuche, 0);
 }
 
 TEST_F(Kursgang, TheRewardComesOnceWhenTheLastChapterIsTicked) {
