@@ -5,13 +5,7 @@
 // numbers the texts quote (wavelengths, fringe spacings, widths of patterns), measured on the
 // model in the state the page has asked for.
 
-#include "course/Kurs.h"
-
-#include "model/Laboraufbau.h"
-#include "model/Programmzustand.h"
-#include "model/Teilchenkatalog.h"
-
-#include <gtest/gtest.h>
+#include "Modellgang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,20 +13,15 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// ------------------------------------------------------------------------------ the page list
+using namespace modellgang;
+using namespace sprechblase;
 
-std::vector<int> Bereich(int a, int b) {
-    std::vector<int> v;
-    for (int n = a; n <= b; ++n)
-        v.push_back(n);
-    return v;
-}
+// ------------------------------------------------------------------------------ the page list
 
 std::vector<int> Kapitel6() {
     return Bereich(101, 106);
@@ -55,209 +44,16 @@ std::vector<int> Alle_Seiten() {
 // Pages reached by a Ja/Nein click: they branch on the answer.
 const std::set<int> Antwortseiten = {151, 160, 161};
 
-// ------------------------------------------------------------------------------ bubble text
-
-// Advance widths of Liberation Sans (metric-compatible with Arial), in 1/1000 em.
-int Zeichenbreite(char32_t c) {
-    static const std::map<char32_t, int> breiten = [] {
-        std::map<char32_t, int> m;
-        const char* ascii = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
-                            "abcdefghijklmnopqrstuvwxyz{|}~";
-        const int w[] = {278, 278, 355, 556, 556,  889, 667, 191, 333, 333, 389, 584, 278, 333,
-                         278, 278, 556, 556, 556,  556, 556, 556, 556, 556, 556, 556, 278, 278,
-                         584, 584, 584, 556, 1015, 667, 667, 722, 722, 667, 611, 778, 722, 278,
-                         500, 667, 556, 833, 722,  778, 667, 778, 722, 667, 611, 722, 667, 944,
-                         667, 667, 611, 278, 278,  278, 469, 556, 333, 556, 556, 500, 556, 556,
-                         278, 556, 556, 222, 222,  500, 222, 833, 556, 556, 556, 556, 333, 500,
-                         278, 556, 500, 722, 500,  500, 500, 334, 260, 334, 584};
-        for (int i = 0; ascii[i]; ++i)
-            m[char32_t(ascii[i])] = w[i];
-        for (char32_t u : {U'ä', U'ö', U'ü', U'»', U'«', U'–'})
-            m[u] = 556;
-        m[U'Ä'] = 667;
-        m[U'Ö'] = 778;
-        m[U'Ü'] = 722;
-        m[U'ß'] = 611;
-        m[U'µ'] = 577;
-        // The signs of the formulas.
-        m[U'λ'] = 500;
-        m[U'Δ'] = 668;
-        m[U'≈'] = 584;
-        m[U'±'] = 584;
-        m[U'·'] = 278;
-        m[U'√'] = 549;
-        m[U'²'] = 333;
-        return m;
-    }();
-    const auto i = breiten.find(c);
-    return i == breiten.end() ? 1000 : i->second;
-}
-
-std::u32string Dekodieren(const std::string& s) {
-    std::u32string u;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t z = n == 1 ? c : c & (0x7F >> n);
-        for (int k = 1; k < n && i + size_t(k) < s.size(); ++k)
-            z = (z << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
-        u.push_back(z);
-        i += size_t(n);
-    }
-    return u;
-}
-
-double Breite(const std::u32string& t) {
-    double w = 0;
-    for (char32_t c : t)
-        w += Zeichenbreite(c) * 13.0 / 1000.0;
-    return w;
-}
-
-// The memo is 357 px wide with a margin of 2 px each side and room for the scroll bar's edge;
-// seven lines of 15 px fit into its 112 px.
-constexpr double Zeilenbreite = 345;
-constexpr int Zeilen_max = 7;
-
-// Lines the memo needs: words wrapped greedily, "\r\n" breaks the line.
-int Zeilen(const std::string& text) {
-    int zeilen = 0;
-    std::string rest = text;
-    std::vector<std::string> absaetze;
-    for (size_t p; (p = rest.find("\r\n")) != std::string::npos; rest.erase(0, p + 2))
-        absaetze.push_back(rest.substr(0, p));
-    absaetze.push_back(rest);
-    if (absaetze.back().find_first_not_of(' ') == std::string::npos) absaetze.pop_back();
-    for (const std::string& a : absaetze) {
-        std::istringstream woerter(a);
-        std::u32string zeile;
-        int n = 1;
-        for (std::string w; woerter >> w;) {
-            const std::u32string wort = Dekodieren(w);
-            const std::u32string probe = zeile.empty() ? wort : zeile + U" " + wort;
-            if (!zeile.empty() && Breite(probe) > Zeilenbreite) {
-                ++n;
-                zeile = wort;
-            } else {
-                zeile = probe;
-            }
-        }
-        zeilen += n;
-    }
-    return zeilen;
-}
-
-const std::string Passt_schon = "Ach so, das paßt ja schon. Dann bitte weiter...";
-
-// Words of the page's own text (the assistant's "das paßt ja schon" is not the author's).
-int Woerter(std::string text) {
-    const size_t p = text.find(Passt_schon);
-    if (p != std::string::npos) text.erase(p, Passt_schon.size());
-    std::istringstream s(text);
-    int n = 0;
-    for (std::string w; s >> w;)
-        if (w != "-") ++n;
-    return n;
-}
-
 // ------------------------------------------------------------------------------ fixture
 
-struct TTestanzeige : TAssiAnzeige {
-    int offen = -1; // window item of the open device panel (one at a time)
-    bool Panel_sichtbar() const override { return true; }
-    bool Bedienfenster_sichtbar(int item) const override { return item == offen; }
-};
-
-// The window's part of the course: the source switch as its panel does it, and the menu entry
-// "&Lampe unterdrücken".
-struct TTestfenster : TKursfenster {
-    TLaboraufbau& lab;
-    TAssi& assi;
-    bool unterdrueckt = false;
-    TTestfenster(TLaboraufbau& l, TAssi& a) : lab(l), assi(a) {}
-
-    bool Lampe_unterdrueckt() const override { return unterdrueckt; }
-    void Lampe_unterdruecken_umschalten() override {
-        if (unterdrueckt) {
-            lab.Lampe.Vorhanden = true;
-            if (lab.Quelle.Teilchentyp > 2) lab.Lampe.Verfuegbar = true;
-        } else {
-            if (lab.Lampe.An) lab.Lampe.Schalten(false);
-            lab.Lampe.Vorhanden = lab.Lampe.Verfuegbar = false;
-        }
-        unterdrueckt = !unterdrueckt;
-    }
-    void Quelle_umschalten() override {
-        if (!assi.Erlaubt(aQuelleSchalter)) return;
-        lab.Quelle.Schalten(!lab.Quelle.An);
-        if (assi.Beobachtet(aMehrTreffer) &&
-            uint32_t(lab.Versuch.Schusszahl) >= assi.Soll.SollTreffer)
-            assi.Aufgabe_entfernen(aMehrTreffer);
-        lab.Kurs_buchen(aQuelleSchalter, assi.Soll_erreicht(aQuelleSchalter, lab.Quelle.An));
-    }
-};
-
-struct TProgrammstart {
-    TProgrammzustand alt = Programm();
-    TProgrammstart() {
-        Programm() = TProgrammzustand{};
-        Programm().Benutzername = "Eva";
-    }
-    ~TProgrammstart() { Programm() = alt; }
-};
-
-class SeitenQuantenA : public ::testing::Test {
+class SeitenQuantenA : public Modellgang {
 protected:
-    SeitenQuantenA() {
-        lab.Kurs_setzen(&assi);
-        assi.Anzeige_setzen(&anzeige);
-        assi.Weiter = [this] { kurs.Assi_weiterClick(); };
-        kurs.Fenster_setzen(&fenster);
-        lab.Versuch.Zufall.seed(1961);
-    }
-    ~SeitenQuantenA() override {
-        lab.Kurs_setzen(nullptr);
-        assi.Anzeige_setzen(nullptr);
-    }
-
-    // Shows page n as the click that leads to it would: weiter, or the answer Ja / Nein.
-    void Zeigen(int n, std::optional<bool> antwort = std::nullopt) {
-        assi.Dialognummer = n - 1;
-        if (!antwort)
-            kurs.Assi_weiterClick();
-        else if (*antwort)
-            kurs.assi_jaClick();
-        else
-            kurs.assi_neinClick();
-    }
-
-    // The page on screen (a jumping page has set the number to its target - 1 already).
-    int Seite() const { return TKurs::Naechste_Seite(assi.Verlauf->Nummer); }
-
-    TProgrammstart start;
-    TLaboraufbau lab;
-    TAssi assi{lab};
-    TKurs kurs{lab, assi};
-    TTestanzeige anzeige;
-    TTestfenster fenster{lab, assi};
+    SeitenQuantenA() : Modellgang(1961) {}
 };
 
 // Every way a page of the range can be shown: by weiter, or by Ja and by Nein.
-std::vector<std::pair<int, std::optional<bool>>> Alle_Aufrufe() {
-    std::vector<std::pair<int, std::optional<bool>>> v;
-    for (int n : Alle_Seiten()) {
-        if (Antwortseiten.count(n)) {
-            v.push_back({n, true});
-            v.push_back({n, false});
-        } else {
-            v.push_back({n, std::nullopt});
-        }
-    }
-    return v;
-}
-
-std::string Name(int n, std::optional<bool> a) {
-    return "Seite " + std::to_string(n) + (a ? (*a ? " (Ja)" : " (Nein)") : "");
+std::vector<TAufruf> Alle_Aufrufe() {
+    return Aufrufe(Alle_Seiten(), [](int n) { return Antwortseiten.count(n) > 0; });
 }
 
 // ------------------------------------------------------------------------------ the table
@@ -340,59 +136,6 @@ TEST_F(SeitenQuantenA, QuestionsStandOnThePagesBeforeTheAnswerPages) {
 }
 
 // ------------------------------------------------------------------------------ targets
-
-// The watched items' targets lie in the ranges of the particle type the page asks for (or of
-// the current type when it asks for none), on entries of the screen panel's zoom list, and they
-// ask for the lamp only where the type may use it.
-void Ziele_pruefen(const TAssi& assi, const TLaboraufbau& lab, const std::string& name) {
-    const TAufgabenmenge& b = assi.Beobachtete;
-    const TSollwerte& s = assi.Soll;
-    if (b.Enthaelt(aTeiltyp)) {
-        ASSERT_LT(s.SollTeiltyp, Teilchentypen) << name;
-    }
-    const int typ = b.Enthaelt(aTeiltyp) ? s.SollTeiltyp : lab.Quelle.Teilchentyp;
-    const TTeilchen& t = Teilchenkatalog()[size_t(typ)];
-    // The slit values that hold after the page: the targets, else what the lab has (a type
-    // change brings values outside the new range to the type's defaults).
-    if (b.Enthaelt(aEnergie)) {
-        EXPECT_GE(s.SollEnergie, 1) << name;
-        EXPECT_LE(s.SollEnergie, 500) << name;
-        EXPECT_TRUE(t.Quantenobjekt) << name << ": the energy bar is off for balls and spray";
-    }
-    if (b.Enthaelt(aSpaltbreite)) {
-        EXPECT_GE(s.SollSpaltbreite, t.Breite_min) << name;
-        EXPECT_LE(s.SollSpaltbreite, t.Breite_max) << name;
-    }
-    if (b.Enthaelt(aSpaltabstand)) {
-        EXPECT_GE(s.SollSpaltabstand, t.Abstand_min) << name;
-        EXPECT_LE(s.SollSpaltabstand, t.Abstand_max) << name;
-    }
-    if (b.Enthaelt(aSpaltbreite) || b.Enthaelt(aSpaltabstand)) {
-        const int32_t breite =
-            b.Enthaelt(aSpaltbreite) ? s.SollSpaltbreite : lab.Blende.Spaltbreite;
-        const int32_t abstand =
-            b.Enthaelt(aSpaltabstand) ? s.SollSpaltabstand : lab.Blende.Spaltabstand;
-        EXPECT_GE(abstand, breite) << name << ": the scroll bars keep distance >= width";
-    }
-    if (b.Enthaelt(aSpalt1) && b.Enthaelt(aSpalt2)) {
-        EXPECT_TRUE(s.SollSpalt1 || s.SollSpalt2) << name << ": one slit always stays open";
-    }
-    if (b.Enthaelt(aZoomfaktor)) {
-        const std::set<int32_t> liste = {1, 10, 100, 1000, 10000, 100000};
-        EXPECT_EQ(liste.count(s.SollZoom), 1u) << name;
-        if (!t.Quantenobjekt) {
-            EXPECT_EQ(s.SollZoom, 1) << name;
-        }
-    }
-    if (b.Enthaelt(aLampeSchalter) && s.SollLampeAn) {
-        EXPECT_TRUE(t.Lampe) << name;
-    }
-    if (b.Enthaelt(aMehrTreffer)) {
-        EXPECT_GT(s.SollTreffer, 0u) << name;
-        EXPECT_FALSE(s.SollLeer) << name;
-        EXPECT_TRUE(s.SollQuelleAn) << name;
-    }
-}
 
 TEST_F(SeitenQuantenA, TargetsLieInTheRangesOfTheParticleType) {
     for (const auto& [n, antwort] : Alle_Aufrufe()) {
@@ -493,219 +236,18 @@ TEST(SeitenQuantenABlase, CountsWrappedLinesAndBreaks) {
 
 // ------------------------------------------------------------------------------ the walk
 
-// Fulfils the pending items of the page on screen on the model, as the panels would: the
-// panel's window is opened first (which the assistant must permit), the change is asked for,
-// applied through the model's operations and booked; hits are fired until the page turns.
+// The walks take the items in a user's order; the chapter's long runs of hits need more steps.
 class GangQuantenA : public SeitenQuantenA {
 protected:
-    static int Fenster_von(int k) {
-        if (k == aTeiltyp || k == aEnergie) return aBedienfensterQuelle;
-        if (k >= aSpalt1 && k <= aSpaltbreite) return aBedienfensterBlende;
-        if (k == aLampenintensitaet || k == aLampenwellenlaenge) return aBedienfensterLampe;
-        if (k >= aTheoVerlauf && k <= aFoto3Loeschen) return aBedienfensterSchirm;
-        return -1;
-    }
+    GangQuantenA() { schritte_max = 2000; }
 
-    bool Oeffnen(int fenster) {
-        if (anzeige.offen == fenster) return true;
-        const int seite = Seite();
-        EXPECT_TRUE(assi.Erlaubt(fenster)) << "Seite " << seite << ", Fenster " << fenster;
-        const int alt = anzeige.offen;
-        anzeige.offen = fenster;
-        if (alt >= 0 && assi.Beobachtet(alt)) assi.Aenderung_buchen(alt);
-        if (assi.Beobachtet(fenster)) assi.Aenderung_buchen(fenster);
-        return Seite() == seite;
-    }
-
-    void Verteilungen() {
-        lab.Versuch.Verteilungen_berechnen();
-        lab.Versuch.Versuch_loeschen();
-    }
-
-    void Buchen(int k, int partner = -1) {
-        const int seite = Seite();
-        if (partner >= 0) assi.Aenderung_buchen(partner);
-        if (Seite() == seite) assi.Aenderung_buchen(k);
-    }
-
-    void Erfuellen(int k) {
-        const int seite = Seite();
-        const std::string wo = "Seite " + std::to_string(seite) + ", Aufgabe " + std::to_string(k);
-        const TSollwerte& s = assi.Soll;
-        const int panel = Fenster_von(k);
-        if (panel >= 0 && !Oeffnen(panel)) return;
-        if (k != aMehrTreffer) {
-            ASSERT_TRUE(assi.Erlaubt(k)) << wo;
-        }
-        Tschirm& schirm = lab.Schirm;
-        switch (k) {
-        case aQuelleSchalter:
-            fenster.Quelle_umschalten();
-            break;
-        case aTeiltyp:
-            lab.Versuch.Teilchentyp_setzen(s.SollTeiltyp);
-            Buchen(k);
-            break;
-        case aEnergie:
-            ASSERT_TRUE(lab.Quelle.Quantenobjekt) << wo << ": the energy bar is disabled";
-            lab.Versuch.Energie_setzen(s.SollEnergie);
-            Buchen(k);
-            break;
-        case aSpalt1:
-        case aSpalt2: {
-            const int andere = k == aSpalt1 ? aSpalt2 : aSpalt1;
-            const bool vorher = k == aSpalt1 ? lab.Blende.Spalt2_offen : lab.Blende.Spalt1_offen;
-            lab.Blende.Spalt_setzen(k == aSpalt1 ? 1 : 2,
-                                    k == aSpalt1 ? s.SollSpalt1 : s.SollSpalt2);
-            const bool nachher = k == aSpalt1 ? lab.Blende.Spalt2_offen : lab.Blende.Spalt1_offen;
-            Verteilungen();
-            Buchen(k, vorher != nachher ? andere : -1);
-            break;
-        }
-        case aSpaltbreite:
-        case aSpaltabstand: {
-            Tblende& b = lab.Blende;
-            const bool breite = k == aSpaltbreite;
-            const int32_t ziel = breite ? s.SollSpaltbreite : s.SollSpaltabstand;
-            ASSERT_GE(ziel, breite ? b.Breite_min : b.Abstand_min) << wo;
-            ASSERT_LE(ziel, breite ? b.Breite_max : b.Abstand_max) << wo;
-            const int32_t partner_vorher = breite ? b.Spaltabstand : b.Spaltbreite;
-            if (breite)
-                b.Spaltbreite_setzen(ziel);
-            else
-                b.Spaltabstand_setzen(ziel);
-            ASSERT_EQ(breite ? b.Spaltbreite : b.Spaltabstand, ziel) << wo;
-            b.Spalte_setzen();
-            Verteilungen();
-            const int32_t partner_nachher = breite ? b.Spaltabstand : b.Spaltbreite;
-            Buchen(k, partner_vorher != partner_nachher ? (breite ? aSpaltabstand : aSpaltbreite)
-                                                        : -1);
-            break;
-        }
-        case aLampeSchalter:
-            if (s.SollLampeAn) {
-                ASSERT_TRUE(lab.Lampe.Verfuegbar) << wo;
-            }
-            ASSERT_TRUE(lab.Lampe.Schalten(s.SollLampeAn)) << wo;
-            break;
-        case aTheoVerlauf:
-            ASSERT_FALSE(schirm.Fotostreifen_zeigen && schirm.Auswertung_zeigen)
-                << wo << ": the theory box is disabled";
-            schirm.Theorie_setzen(s.SollTheorie);
-            Buchen(k);
-            break;
-        case aSchirmauswertung:
-            ASSERT_FALSE(schirm.Fotostreifen_zeigen) << wo << ": the evaluation box is disabled";
-            schirm.Auswertung_setzen(s.SollAuswertung);
-            Buchen(k);
-            break;
-        case aZoomfaktor:
-            ASSERT_TRUE(lab.Quelle.Quantenobjekt) << wo << ": balls and spray keep zoom 1";
-            ASSERT_TRUE(schirm.Zoom_setzen(s.SollZoom)) << wo;
-            Buchen(k);
-            break;
-        case aFotoarchiv:
-            schirm.Fotostreifen_setzen(s.SollFotoarchiv);
-            Buchen(k);
-            break;
-        case aAutoloeschen:
-            schirm.Autoloeschen = s.SollAutoloeschen;
-            Buchen(k);
-            break;
-        case aLoeschen: {
-            const bool auto_an = schirm.Autoloeschen;
-            schirm.Autoloeschen = true;
-            lab.Versuch.Versuch_loeschen();
-            schirm.Autoloeschen = auto_an;
-            Buchen(k);
-            break;
-        }
-        case aMehrTreffer: {
-            if (!lab.Quelle.An) {
-                ASSERT_FALSE(lab.Versuch.Zoomhinweis) << wo << ": the source cannot start";
-                fenster.Quelle_umschalten();
-                ASSERT_TRUE(lab.Quelle.An) << wo;
-                if (Seite() != seite) return;
-            }
-            for (int i = 0; i < 10000 && Seite() == seite; ++i)
-                lab.Versuch.Schuss();
-            EXPECT_NE(Seite(), seite) << wo << ": the hits did not turn the page";
-            break;
-        }
-        default:
-            FAIL() << wo << ": no panel changes this item";
-        }
-    }
-
-    // Items in the order a user would take them: the particle type before the values that
-    // depend on it, the hits last.
-    static int Naechstes(TAufgabenmenge offen) {
-        static const int folge[] = {aBedienfensterQuelle,
-                                    aBedienfensterBlende,
-                                    aBedienfensterLampe,
-                                    aBedienfensterSchirm,
-                                    aTeiltyp,
-                                    aEnergie,
-                                    aSpalt1,
-                                    aSpalt2,
-                                    aSpaltbreite,
-                                    aSpaltabstand,
-                                    aZoomfaktor,
-                                    aLampeSchalter,
-                                    aAutoloeschen,
-                                    aTheoVerlauf,
-                                    aSchirmauswertung,
-                                    aFotoarchiv,
-                                    aLoeschen,
-                                    aQuelleSchalter,
-                                    aMehrTreffer};
-        for (int k : folge)
-            if (offen.Enthaelt(k)) return k;
-        return -1;
-    }
-
-    // Walks from the page on screen until page `bis` is shown; answers the questions on the
-    // pages given in `antworten` (Ja elsewhere) and runs the check of a page when it appears.
-    // Returns the pages seen.
+    // Walks until page `bis` as Modellgang::Gehen does and runs the check of a page when it
+    // appears.
     std::vector<int> Gehen(int bis, const std::map<int, bool>& antworten = {}) {
-        std::vector<int> gesehen;
-        std::map<std::pair<int, int>, int> versuche;
-        for (int schritt = 0; schritt < 2000; ++schritt) {
-            const int seite = Seite();
-            if (gesehen.empty() || gesehen.back() != seite) {
-                gesehen.push_back(seite);
-                const std::string& t = assi.Kommentar_text;
-                EXPECT_LE(Zeilen(t), Zeilen_max) << "Seite " << seite << ":\n" << t;
-                Ziele_pruefen(assi, lab, "Seite " + std::to_string(seite));
-                const auto p = pruefungen.find(seite);
-                if (p != pruefungen.end()) p->second();
-            }
-            if (seite == bis) return gesehen;
-            const TAufgabenmenge offen = assi.Aufgaben - assi.Wahlfrei;
-            if (offen.Leer()) {
-                if (assi.Knoepfe.JaNein_sichtbar) {
-                    const auto a = antworten.find(seite);
-                    if (a == antworten.end() || a->second)
-                        kurs.assi_jaClick();
-                    else
-                        kurs.assi_neinClick();
-                } else {
-                    EXPECT_TRUE(assi.Knoepfe.Weiter_aktiv) << "Seite " << seite;
-                    kurs.Assi_weiterClick();
-                }
-                continue;
-            }
-            EXPECT_FALSE(assi.Knoepfe.Weiter_aktiv) << "Seite " << seite;
-            const int k = Naechstes(offen);
-            if (k < 0 || ++versuche[{seite, k}] > 3) {
-                ADD_FAILURE() << "Seite " << seite << " stuck on " << assi.Offene_Aufgaben();
-                return gesehen;
-            }
-            Erfuellen(k);
-            if (::testing::Test::HasFatalFailure()) return gesehen;
-        }
-        ADD_FAILURE() << "no end after 2000 steps";
-        return gesehen;
+        return Modellgang::Gehen(bis, antworten, [this](int seite) {
+            const auto p = pruefungen.find(seite);
+            if (p != pruefungen.end()) p->second();
+        });
     }
 
     // Checks run when a page appears in a walk.
