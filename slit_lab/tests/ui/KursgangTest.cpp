@@ -192,16 +192,11 @@ protected:
         return -1;
     }
 
-    // Walks chapter k from its menu entry until it is ticked; `antwort` answers every question.
-    // Returns the pages shown.
-    std::vector<int> Kapitel_gehen(int k, const std::function<bool(int)>& antwort) {
-        std::vector<int> seiten;
-        // A chapter walked before is walked again from the start.
-        if (k <= 5) Assi().Kapitel_Labor |= uint16_t(1u << k);
-        if (k == 6) Assi().Kapitel_Klassisch |= uint16_t(1u << k);
-        if (k >= 7) Assi().Kapitel_Quanten |= uint16_t(1u << k);
-        p->w->Lehrgang().Kapitelpunkte[size_t(k)]->trigger();
-        for (int schritt = 0; schritt < 400 && !Assi().Kapitel_erledigt(k); ++schritt) {
+    // Reads, answers and does what the pages ask until `fertig` holds or `schritte` steps are
+    // used; `seiten` collects the pages shown.
+    void Gehen(const std::function<bool()>& fertig, const std::function<bool(int)>& antwort,
+               int schritte, std::vector<int>& seiten) {
+        for (int schritt = 0; schritt < schritte && !fertig(); ++schritt) {
             // The page shown (a page that jumps leaves the number before its target).
             const int seite = Assi().Verlauf->Nummer;
             if (seiten.empty() || seiten.back() != seite) seiten.push_back(seite);
@@ -233,6 +228,18 @@ protected:
                 }
             }
         }
+    }
+
+    // Walks chapter k from its menu entry until it is ticked; `antwort` answers every question.
+    // Returns the pages shown.
+    std::vector<int> Kapitel_gehen(int k, const std::function<bool(int)>& antwort) {
+        std::vector<int> seiten;
+        // A chapter walked before is walked again from the start.
+        if (k <= 5) Assi().Kapitel_Labor |= uint16_t(1u << k);
+        if (k == 6) Assi().Kapitel_Klassisch |= uint16_t(1u << k);
+        if (k >= 7) Assi().Kapitel_Quanten |= uint16_t(1u << k);
+        p->w->Lehrgang().Kapitelpunkte[size_t(k)]->trigger();
+        Gehen([&] { return Assi().Kapitel_erledigt(k); }, antwort, 400, seiten);
         EXPECT_TRUE(Assi().Kapitel_erledigt(k))
             << "chapter " << k << " not done; last page " << Assi().Dialognummer;
         return seiten;
@@ -399,6 +406,20 @@ TEST_F(Kursgang, TheLastChapterEndsTheCourseAndTheAssistantWithdraws) {
     EXPECT_FALSE(Programm().Lehrgang_aktiv);
     EXPECT_FALSE(p->w->Lehrgang().Panel().Redend());
     EXPECT_TRUE(p->w->Lampeunterdrcken1->isEnabled());
+}
+
+TEST_F(Kursgang, ANewUserGoesThroughTheWholeCourseFromTheGreetingToTheReward) {
+    // Nein to "shall I withdraw?", Ja to every other question: the explanation, the examples,
+    // on to neutrons and atoms.
+    std::vector<int> seiten;
+    Gehen([this] { return belohnungen > 0; }, [](int seite) { return seite != 1; }, 6000, seiten);
+    EXPECT_EQ(belohnungen, 1);
+    EXPECT_TRUE(Assi().Alle_Kapitel_erledigt());
+    EXPECT_EQ(Assi().Dialognummer, 999);
+    EXPECT_FALSE(Programm().Lehrgang_aktiv);
+    for (int seite :
+         {1, 2, 11, 19, 21, 41, 51, 61, 71, 101, 111, 159, 162, 168, 171, 182, 201, 253, 271, 305})
+        EXPECT_TRUE(std::find(seiten.begin(), seiten.end(), seite) != seiten.end()) << seite;
 }
 
 TEST_F(Kursgang, TheScreenChapterEndsOnBothAnswers) {
