@@ -45,7 +45,7 @@ constexpr TKursseite Seiten[] = {
          }
          k.Sagen("#d Gut, zuerst ein paar Worte zu mir. #u Mit dem Pfeil nach rechts unter "
                  "meinem Kopf geht es weiter, mit dem Pfeil nach links zurück. Stelle ich eine "
-                 "Frage, erscheinen dort die Knöpfe #u »Ja« und »Nein«. #9 ");
+                 "Frage, erscheinen dort die Knöpfe »Ja« und »Nein«. #9 ");
      }},
     {12,
      [](TKurs& k) {
