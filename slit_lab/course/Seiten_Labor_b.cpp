@@ -14,6 +14,7 @@
 // every early hit while that target is set, which would block the page.
 
 #include "course/Kurs.h"
+#include "course/Seitenbausteine.h"
 #include "model/Laboraufbau.h"
 
 #include <cstdint>
@@ -22,59 +23,6 @@ namespace {
 
 // Every helper below sets a page's task, says the page's text (which empties the bubble) and
 // only then checks the task, so that "das paßt ja schon" stands under the text.
-
-// The user lets at least `treffer` hits arrive: he may switch the source and, since the 30th hit
-// hides the theory curve, switch that back on; the experiment advances when the count is reached.
-void Treffer_sammeln(TKurs& k, uint32_t treffer, const char* text) {
-    k.Aufgabe({aQuelleSchalter_frei, aTheoVerlauf_frei}, {aMehrTreffer});
-    k.Soll().SollQuelleAn = true;
-    k.Soll().SollTreffer = treffer;
-    k.Soll().SollLeer = false;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-// One display switch of the screen panel to the given state; the panel may be opened.
-void Schirmschalter(TKurs& k, TAufgabe item, bool an, const char* text) {
-    k.Aufgabe({aBedienfensterSchirm_frei}, {item});
-    TSollwerte& s = k.Soll();
-    switch (item) {
-    case aTheoVerlauf:
-        s.SollTheorie = an;
-        break;
-    case aSchirmauswertung:
-        s.SollAuswertung = an;
-        break;
-    case aFotoarchiv:
-        s.SollFotoarchiv = an;
-        break;
-    case aFotolegende:
-        s.SollFotolegende = an;
-        break;
-    default:
-        break;
-    }
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-void Zoom_einstellen(TKurs& k, int32_t zoom, const char* text) {
-    k.Aufgabe({aBedienfensterSchirm_frei}, {aZoomfaktor});
-    k.Soll().SollZoom = zoom;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-// Photo k (1..3) is taken from the screen strip k, with the source at rest.
-void Foto_machen(TKurs& k, int foto, const char* text) {
-    k.Quelle_ausschalten();
-    const TAufgabe item = foto == 1 ? aFoto1 : foto == 2 ? aFoto2 : aFoto3;
-    k.Aufgabe({aBedienfensterSchirm_frei}, {item});
-    TSollwerte& s = k.Soll();
-    (foto == 1 ? s.SollFoto1 : foto == 2 ? s.SollFoto2 : s.SollFoto3) = true;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
 
 // Electrons of 100 keV at the lamp's slit pair, zoom 10000, lamp off (chapters Lampe and Schirm).
 void Elektronenaufbau(TKurs& k, const char* text) {

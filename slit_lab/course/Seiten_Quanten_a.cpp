@@ -27,6 +27,7 @@
 // still while he reads.
 
 #include "course/Kurs.h"
+#include "course/Seitenbausteine.h"
 #include "model/Laboraufbau.h"
 
 #include <cstdint>
@@ -36,31 +37,10 @@ namespace {
 // Every helper below sets a page's task, says the page's text (which empties the bubble) and
 // only then checks the task, so that "das paßt ja schon" stands under the text.
 
-// The user lets at least `treffer` hits arrive (counted since the screen was last emptied): he
-// may switch the source and, since the 30th hit hides the theory curve, switch that back on;
-// the experiment advances when the count is reached.
-void Treffer_sammeln(TKurs& k, uint32_t treffer, const char* text) {
-    k.Aufgabe({aQuelleSchalter_frei, aTheoVerlauf_frei}, {aMehrTreffer});
-    k.Soll().SollQuelleAn = true;
-    k.Soll().SollTreffer = treffer;
-    k.Soll().SollLeer = false;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
 // The source rests while the user looks at what he collected.
 void Betrachten(TKurs& k, const char* text) {
     k.Quelle_ausschalten();
     k.Sagen(text);
-}
-
-// Slit 1 and slit 2 open or closed; the aperture panel may be opened.
-void Spalte_einstellen(TKurs& k, bool spalt1, bool spalt2, const char* text) {
-    k.Aufgabe({aBedienfensterBlende_frei}, {aSpalt1, aSpalt2});
-    k.Soll().SollSpalt1 = spalt1;
-    k.Soll().SollSpalt2 = spalt2;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
 }
 
 // The set-up of chapter 7: electrons of 100 keV at 100 nm / 400 nm, zoom 10000, the hits shown

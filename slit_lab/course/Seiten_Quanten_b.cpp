@@ -25,6 +25,7 @@
 // makes "Löschen" pending for every early hit while that target is set.
 
 #include "course/Kurs.h"
+#include "course/Seitenbausteine.h"
 #include "model/Laboraufbau.h"
 
 #include <cstdint>
@@ -33,17 +34,6 @@ namespace {
 
 // Each helper sets a page's task, says the page's text (which empties the bubble) and only then
 // checks the task, so that "das paßt ja schon" stands under the text.
-
-// The user lets at least `treffer` hits arrive: he may switch the source and, since the 30th hit
-// hides the theory curve, switch that back on; the experiment advances when the count is reached.
-void Treffer_sammeln(TKurs& k, uint32_t treffer, const char* text) {
-    k.Aufgabe({aQuelleSchalter_frei, aTheoVerlauf_frei}, {aMehrTreffer});
-    k.Soll().SollQuelleAn = true;
-    k.Soll().SollTreffer = treffer;
-    k.Soll().SollLeer = false;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
 
 // A whole double slit set-up with the lamp off and auto-clear on; the source, aperture and
 // screen panels may be opened.
@@ -66,13 +56,6 @@ void Aufbau(TKurs& k, const TAufbau& a, const char* text) {
     s.SollLampeAn = false;
     s.SollAutoloeschen = true;
     s.SollLeer = false;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-void Zoom_einstellen(TKurs& k, int32_t zoom, const char* text) {
-    k.Aufgabe({aBedienfensterSchirm_frei}, {aZoomfaktor});
-    k.Soll().SollZoom = zoom;
     k.Sagen(text);
     k.Aufgabe_pruefen(false);
 }

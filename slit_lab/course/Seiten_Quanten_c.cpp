@@ -21,6 +21,7 @@
 // for every early hit while that target is set.
 
 #include "course/Kurs.h"
+#include "course/Seitenbausteine.h"
 #include "model/Laboraufbau.h"
 
 #include <cstdint>
@@ -29,61 +30,6 @@ namespace {
 
 // Each helper sets a page's task, says the page's text (which empties the bubble) and only then
 // checks the task, so that "das paßt ja schon" stands under the text.
-
-// The user lets at least `treffer` hits arrive: he may switch the source and, since the 30th hit
-// hides the theory curve, switch that back on; the experiment advances when the count is reached.
-void Treffer_sammeln(TKurs& k, uint32_t treffer, const char* text) {
-    k.Aufgabe({aQuelleSchalter_frei, aTheoVerlauf_frei}, {aMehrTreffer});
-    k.Soll().SollQuelleAn = true;
-    k.Soll().SollTreffer = treffer;
-    k.Soll().SollLeer = false;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-// Display switches of the screen panel: evaluation, theory curve, photo strips and legend.
-void Schirmschalter(TKurs& k, TAufgabe item, bool an, const char* text) {
-    k.Aufgabe({aBedienfensterSchirm_frei}, {item});
-    TSollwerte& s = k.Soll();
-    switch (item) {
-    case aTheoVerlauf:
-        s.SollTheorie = an;
-        break;
-    case aSchirmauswertung:
-        s.SollAuswertung = an;
-        break;
-    case aFotoarchiv:
-        s.SollFotoarchiv = an;
-        break;
-    case aFotolegende:
-        s.SollFotolegende = an;
-        break;
-    default:
-        break;
-    }
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-// Photo `foto` (1..3) of the screen strip of the same number, with the source at rest.
-void Foto_machen(TKurs& k, int foto, const char* text) {
-    k.Quelle_ausschalten();
-    const TAufgabe item = foto == 1 ? aFoto1 : foto == 2 ? aFoto2 : aFoto3;
-    k.Aufgabe({aBedienfensterSchirm_frei}, {item});
-    TSollwerte& s = k.Soll();
-    (foto == 1 ? s.SollFoto1 : foto == 2 ? s.SollFoto2 : s.SollFoto3) = true;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
-
-// Which slits are open (one always stays open: closing the last opens the other).
-void Spalte_einstellen(TKurs& k, bool spalt1, bool spalt2, const char* text) {
-    k.Aufgabe({aBedienfensterBlende_frei}, {aSpalt1, aSpalt2});
-    k.Soll().SollSpalt1 = spalt1;
-    k.Soll().SollSpalt2 = spalt2;
-    k.Sagen(text);
-    k.Aufgabe_pruefen(false);
-}
 
 // A double slit for one particle type: type, energy (in the type's unit), slit width and
 // distance (in the aperture's unit for that type), zoom; both slits open, auto clear on, the
