@@ -40,10 +40,8 @@ struct TAufbau {
 };
 
 // The electrons' slit distance is not below 600 nm, the default width that choosing electrons
-// gives a width outside their range. A distance inside their range is kept (a proton distance of
-// 100 µm stays 100, now in nm) and may then lie below that width; from such a state the aperture
-// panel's two bars, each pulling the other, reach a smaller distance only after the width. With
-// this target the user may take either bar first.
+// gives a width outside their range (a proton width of 50 µm), when the distance is raised to
+// that width; with this target neither scroll bar has to wait for the other.
 constexpr TAufbau Elektronen{3, 100, 100, 600, 10000}; // 3.9 pm, fringes 19 µm apart
 constexpr TAufbau Photonen{2, 2, 100, 500, 100};       // 620 nm, fringes 3.7 mm apart
 constexpr TAufbau Heliumatome{7, 20, 1, 8, 10000};     // 102 pm, fringes 38 µm apart
