@@ -482,6 +482,7 @@ void TZarvoneltik::FormShow() {
 void TZarvoneltik::closeEvent(QCloseEvent* e) {
     Alle_Panels_schliessen();
     QMainWindow::closeEvent(e);
+    if (e->isAccepted() && Zurueck_zum_Intro) Zurueck_zum_Intro(false);
 }
 
 // --------------------------------------------------------------------------- exchangeable parts

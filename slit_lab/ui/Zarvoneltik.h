@@ -92,6 +92,11 @@ public:
     // Alt+F. Tests put a recorder in its place.
     std::function<void()> Feinheiten_oeffnen;
 
+    // The way back to the intro window, set by the program: mit_abschied true after the quit
+    // confirmation (the goodbye screen with its marquee), false when the window is closed by its
+    // system menu (the intro reappears without the marquee). The window is hidden either way.
+    std::function<void(bool mit_abschied)> Zurueck_zum_Intro;
+
     // Height of the menu bar above the client area.
     int Menuehoehe() const;
 
