@@ -279,6 +279,8 @@ template <class D, class F> void Schluessel_durchgehen(D& d, F&& f) {
         f("Legende", "Beleuchtung" + n, l.Beleuchtung, TBereich{});
         f("Legende", "Treffer" + n, l.Treffer, TBereich{});
         f("Legende", "Zoom" + n, l.Zoom, TBereich{});
+        f("Legende", "Beleuchtungsdaten" + n, l.Beleuchtungsdaten, TBereich{});
+        f("Legende", "Zoomwert" + n, l.Zoomwert, TBereich{});
     }
     f("Lehrgang", "aktiv", d.Lehrgang_aktiv, TBereich{});
     f("Lehrgang", "möglich", d.Kurs_moeglich, TBereich{});

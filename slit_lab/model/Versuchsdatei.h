@@ -48,10 +48,13 @@ struct TVerlaufseintrag {
     friend bool operator==(const TVerlaufseintrag&, const TVerlaufseintrag&) = default;
 };
 
-// The captions of one photo's legend labels (UTF-8).
+// The captions of one photo's legend labels (UTF-8). Beleuchtungsdaten (the lamp's data) and
+// Zoomwert (the zoom's value) have their own keys after "Zoom k"; files written before they
+// existed lack them and give empty lines.
 struct TFotolegende {
     std::string Typ = "kein Foto";
     std::string Energie, Spalten, Spaltbreite, Spaltabstand, Beleuchtung, Treffer, Zoom;
+    std::string Beleuchtungsdaten, Zoomwert;
     friend bool operator==(const TFotolegende&, const TFotolegende&) = default;
 };
 

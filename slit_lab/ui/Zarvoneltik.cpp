@@ -17,6 +17,7 @@
 #include "ui/Lehrgang.h"
 #include "ui/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
+#include "ui/Versuchsablage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +85,7 @@ TZarvoneltik::TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern)
 }
 
 TZarvoneltik::~TZarvoneltik() {
+    qApp->removeEventFilter(this);
     Timer_schuss.stop();
     Timer_dreh.stop();
     // The course and the panels go before the model they drive.
@@ -118,17 +120,8 @@ void TZarvoneltik::FormCreate() {
     Klient->setObjectName("Klient");
     Klient->setMouseTracking(true);
     setCentralWidget(Klient);
-    // The menu bar (the course adds "Lehrgang" before and "Hilfe" after the options).
-    QMenu* optionen = menuBar()->addMenu("&Optionen");
-    optionen->setObjectName("Optionen1");
-    Lampeunterdrcken1 = optionen->addAction("&Lampe unterdrücken");
-    Lampeunterdrcken1->setObjectName("Lampeunterdrcken1");
-    Lampeunterdrcken1->setCheckable(true);
-    connect(Lampeunterdrcken1, &QAction::triggered, this, [this] {
-        // The handler decides the tick.
-        Lampeunterdrcken1->setChecked(!Lampeunterdrcken1->isChecked());
-        Lampeunterdrcken1Click();
-    });
+    // The menu bar: "Datei" and "Optionen" here, "Lehrgang" and "Hilfe" from the course.
+    Menues_einrichten();
     setFocusPolicy(Qt::StrongFocus);
 
     // Window or full screen by the screen's width.
@@ -302,7 +295,17 @@ void TZarvoneltik::FormCreate() {
     // The assistant and the course (every panel asks it from now on).
     lehrgang_ = std::make_unique<TLehrgang>(*this);
     lehrgang_->Panel().Klaenge_setzen(klaenge_);
-    lehrgang_->Menues_einrichten(menuBar(), optionen->menuAction());
+    lehrgang_->Menues_einrichten(menuBar(), Optionen1->menuAction());
+    Hilfe_ergaenzen();
+    ablage_ = std::make_unique<TVersuchsablage>(*this);
+    Leerversuch =
+        TVersuchsablage::Leerversuch_finden(QCoreApplication::applicationDirPath().toStdString());
+    // Window or full screen as chosen above; full screen is offered only where the window
+    // mode does not fit a 1024 x 768 client area with room to spare.
+    (Fenstermodus ? Fenster1 : Vollbild1)->setChecked(true);
+    Vollbild1->setEnabled(!bildschirm_.Fenstermodus());
+    // Keys reach the laboratory whichever of its controls has the focus.
+    qApp->installEventFilter(this);
     lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
     lehrgang_->Einrichten();
 }
@@ -469,8 +472,10 @@ void TZarvoneltik::FormShow() {
     Perspektivbild = TKnopfbilder::Name(prog.Sprache == "Deutsch", Klient->width() < 1001);
     perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
     Image_Perspektive->update();
-    Statustext_setzen(2, Sprachtext(349) + ": 0");
+    // Shown again after a change between window and full screen: the hits stay.
+    Statustext_setzen(2, Sprachtext(349) + ": " + std::to_string(lab_->Versuch.Schusszahl));
     Statustext_setzen(7, std::filesystem::path(prog.Dateiname).filename().string());
+    Menues_beschriften();
     Panel_Zoom->setText(Q(Sprachtext(208)));
     lab_->Versuch.Teilchentyp_einstellen();
     GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
@@ -853,6 +858,10 @@ bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod) {
     case Qt::Key_Left:
     case Qt::Key_Right:
         return lehrgang_->Taste(taste);
+    case Qt::Key_F1:
+        // From a device panel; in the window itself the menu entry's shortcut takes it.
+        Tastenkrzel1->trigger();
+        return true;
     default:
         return false;
     }
@@ -884,7 +893,7 @@ bool TZarvoneltik::FormKeyPress(QChar zeichen) {
         if (Feinheiten_oeffnen) Feinheiten_oeffnen();
         return true;
     default:
-        return false;
+        return Laborzeichen(zeichen);
     }
 }
 
@@ -905,6 +914,19 @@ void TZarvoneltik::keyReleaseEvent(QKeyEvent* e) {
 
 bool TZarvoneltik::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type typ = ereignis->type();
+    if ((typ == QEvent::KeyPress || typ == QEvent::KeyRelease) && objekt != this &&
+        objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == this &&
+        !qobject_cast<QMenuBar*>(objekt)) {
+        // A key for one of the window's controls (a bench button, the assistant's panel): the
+        // window's key handlers take it first and it goes no further, so it is handled once.
+        auto* t = static_cast<QKeyEvent*>(ereignis);
+        if (typ == QEvent::KeyRelease) {
+            keyReleaseEvent(t);
+            return true;
+        }
+        keyPressEvent(t);
+        return true;
+    }
     const bool maus = typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove ||
                       typ == QEvent::MouseButtonRelease;
     if (!maus) return QMainWindow::eventFilter(objekt, ereignis);

@@ -46,6 +46,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -57,7 +58,9 @@ class TKlangausgabe;
 class TPanelschnittstelle;
 class TGeraetefenster;
 class TLehrgang;
+class TVersuchsablage;
 class QAction;
+class QMenu;
 
 class TZarvoneltik : public QMainWindow, public TFensterschnittstelle {
     Q_OBJECT
@@ -91,6 +94,28 @@ public:
     // The projection fine-tuning window TFormFeinheiten, opened modally from the keys "*" and
     // Alt+F. Tests put a recorder in its place.
     std::function<void()> Feinheiten_oeffnen;
+
+    // Opening and saving experiments (the "Datei" menu and the quit confirmation use it).
+    TVersuchsablage& Ablage() { return *ablage_; }
+    bool Versuch_laden(const std::string& pfad);
+    bool Versuch_speichern(const std::string& pfad);
+    // Where "Neu ..." finds the empty experiment "leer.zmk": beside the program's data (set by
+    // the program; without it "leer.zmk" in the working directory, and every default applies
+    // when that is missing too).
+    std::string Leerversuch = "leer.zmk";
+
+    // The questions and dialogs of the menu commands; tests replace them. Null: the program's
+    // own windows.
+    // Quit confirmation: 0 Ja (save and quit), 1 Nein (quit), 2 Abbruch.
+    std::function<int()> Beenden_fragen;
+    // New-experiment confirmation: true for Ja.
+    std::function<bool()> Neu_fragen;
+    // File dialog (speichern: save, else open) proposing `vorschlag`; empty after a cancel.
+    std::function<std::string(bool speichern, const std::string& vorschlag)> Dateidialog;
+    // The info window (modal).
+    std::function<void()> Info_zeigen;
+    // Opens a web or mail address (null: the desktop's default programs).
+    std::function<void(const std::string&)> Adresse_oeffnen;
 
     // The way back to the intro window, set by the program: mit_abschied true after the quit
     // confirmation (the goodbye screen with its marquee), false when the window is closed by its
@@ -131,6 +156,26 @@ public:
     void Image_PerspektiveMouseMove(int x, int y);
     void Timer_drehTimer();
     void Timer_schussTimer();
+    // --- menu "Datei" and the options ---
+    void Neu1Click();
+    void Laden1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    void Beenden1Click();
+    void Vollbild1Click();
+    void Fenster1Click();
+    void Sound1Click();
+    void Animationenunterdrcken1Click();
+    void Tastenkrzel1Click();
+    void Info1Click();
+    void HomepageOrvendahl1Click();
+    void Support1Click();
+    // The quit after the confirmation (or its save): panels closed, window hidden, the intro
+    // window takes over with the goodbye screen.
+    void Zurueck_zum_Intro_gehen();
+    // Menu captions in the current language and the menu font (9 pt, 12 pt for "Kaynak").
+    void Menues_beschriften();
+
     // Keys: FormKeyDown for keys by code (S, F1, arrows, Alt+F), FormKeyPress for characters.
     // Both return whether they used the key.
     bool FormKeyDown(int taste, Qt::KeyboardModifiers mod);
@@ -185,6 +230,22 @@ public:
     // bench).
     QAction* Lampeunterdrcken1 = nullptr;
     bool Lampe_unterdruecken_aktiv = true;
+    // The other menus and entries (named as the handlers' entries).
+    QMenu* Datei1 = nullptr;
+    QMenu* Optionen1 = nullptr;
+    QAction* Neu1 = nullptr;
+    QAction* ffnen2 = nullptr;
+    QAction* Speichern1 = nullptr;
+    QAction* Speichernunter1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* Vollbild1 = nullptr;
+    QAction* Fenster1 = nullptr;
+    QAction* Soundunterdrcken2 = nullptr;
+    QAction* Animationenunterdrcken1 = nullptr;
+    QAction* Tastenkrzel1 = nullptr;
+    QAction* HomepageOrvendahl1 = nullptr;
+    QAction* SupportemailanEntwickler2 = nullptr;
+    QAction* Info1 = nullptr;
 
     // --- TFensterschnittstelle ---
     void Statustext_setzen(int panel, const std::string& text) override;
@@ -232,6 +293,15 @@ private:
     void Abweisen();
     void Neu_zeichnen();
     void Glyphe_setzen(QToolButton* knopf, bool an);
+    void Menues_einrichten();
+    void Hilfe_ergaenzen();
+    // The character keys that change the laboratory (q, l, t, a, f, z, r, 1, 2), each through
+    // the handler of its control, which asks the course.
+    bool Laborzeichen(QChar zeichen);
+    // The file name part of Dateiname into status panel 7.
+    void Dateiname_zeigen();
+    // The save dialog proposing the user's name; empty after a cancel.
+    std::string Speicherort_waehlen(const std::string& vorschlag);
     void Spielen(const char* name);
 
     TBildschirm bildschirm_;
@@ -239,6 +309,7 @@ private:
     std::unique_ptr<TLaborbild> laborbild_;
     std::unique_ptr<TGeraetefenster> geraete_;
     std::unique_ptr<TLehrgang> lehrgang_;
+    std::unique_ptr<TVersuchsablage> ablage_;
     std::unique_ptr<TKlangausgabe> eigene_klaenge_;
     std::unique_ptr<TFortschrittsanzeige> eigener_fortschritt_;
     TPanelschnittstelle* panels_ = nullptr;

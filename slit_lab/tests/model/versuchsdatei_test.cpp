@@ -105,7 +105,7 @@ TVersuchsdaten Volles_Beispiel() {
     d.Fotoliste[3] = {{-180, 0}};
     d.Legende[1] = {
         "Neutronen", "Energie: 5 µeV", "Spalten: 2", "Spaltbreite: 40 µm", "Spaltabstand: 150 µm",
-        "Lampe aus", "Treffer: 2",     "Zoom: 10"};
+        "Lampe aus", "Treffer: 2",     "Zoom: 10", "520 nm bei 40 % Intensität", "10-fach"};
     d.Legende[3].Typ = "Photonen – Grün";
     d.Legende[3].Zoom = "Zoom: 1 000 ‰ €";
     d.Lehrgang_aktiv = true;
@@ -165,6 +165,8 @@ std::vector<std::string> Erwartete_Zeilen() {
             "Beleuchtung 1=",
             "Treffer 1=",
             "Zoom 1=",
+            "Beleuchtungsdaten 1=",
+            "Zoomwert 1=",
             "Typ 2=kein Foto",
             "Energie 2=",
             "Spalten 2=",
@@ -173,6 +175,8 @@ std::vector<std::string> Erwartete_Zeilen() {
             "Beleuchtung 2=",
             "Treffer 2=",
             "Zoom 2=",
+            "Beleuchtungsdaten 2=",
+            "Zoomwert 2=",
             "Typ 3=Gr\xFCn \x96 \xDC",
             "Energie 3=",
             "Spalten 3=",
@@ -181,6 +185,8 @@ std::vector<std::string> Erwartete_Zeilen() {
             "Beleuchtung 3=",
             "Treffer 3=",
             "Zoom 3=",
+            "Beleuchtungsdaten 3=",
+            "Zoomwert 3=",
             "",
             "[Lehrgang]",
             "aktiv=0",

@@ -436,7 +436,9 @@ TEST_F(Kursgang, HelpEntriesFromTheMenuReturnToTheCoursePage) {
     TLehrgang& l = p->w->Lehrgang();
     int gelaufen = 0;
     for (QAction* a : l.Hilfe2->findChildren<QAction*>()) {
-        if (a->menu() || a->objectName().isEmpty()) continue;
+        // The help pages sit in the submenus; the entries of the menu itself (key table,
+        // home page, support, info) are the window's.
+        if (a->menu() || a->objectName().isEmpty() || a->parent() == l.Hilfe2) continue;
         SCOPED_TRACE(a->objectName().toStdString());
         a->trigger();
         EXPECT_GT(Assi().Dialognummer, 1000);

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct TKlangprotokoll : TKlangausgabe {
@@ -34,6 +35,8 @@ struct TFensterprobe {
     TKlangprotokoll klaenge;
     TPanelattrappe panels;
     std::unique_ptr<TZarvoneltik> w;
+    std::vector<std::string> adressen;
+    int infos = 0;
 
     // Without the course unless asked: the window's own behaviour, every action permitted.
     explicit TFensterprobe(int breite, int hoehe, int ppi = 96, bool zeigen = true,
@@ -45,6 +48,13 @@ struct TFensterprobe {
         w->Klaenge_setzen(&klaenge);
         w->Panels_setzen(&panels);
         w->Lab().Versuch.Zufall.seed(4711);
+        // No dialog ever opens in a test: the questions answer "Abbruch", the file dialogs
+        // are cancelled, addresses and the info window are recorded.
+        w->Beenden_fragen = [] { return 2; };
+        w->Neu_fragen = [] { return false; };
+        w->Dateidialog = [](bool, const std::string&) { return std::string(); };
+        w->Adresse_oeffnen = [this](const std::string& a) { adressen.push_back(a); };
+        w->Info_zeigen = [this] { ++infos; };
         if (zeigen) w->show();
     }
     ~TFensterprobe() { w.reset(); }
