@@ -28,8 +28,9 @@
 //
 // Layout: design pixels of the 1024-pixel layout times Faktor (Skalieren); the columns are as
 // wide as their longest text in the current font, so no language is cut. At Faktor 1 the table
-// is about 300 x 195 pixels. Fonts are given in pixels (the laboratory's points corrected by
-// 96 / ppi come to the same pixel size on any screen).
+// is 194 pixels high and 250 (German) to about 330 pixels wide. Fonts are given in pixels (the
+// laboratory's points corrected by 96 / ppi come to the same pixel size on any screen); the
+// caps' letters are made smaller when they would not stand inside their raised edge.
 //
 // Mouse: a left press anywhere on the table (frame, title bar, rows, labels or caps) stores the
 // point (Druck_x, Druck_y, in table coordinates) and starts dragging; while held, the table
