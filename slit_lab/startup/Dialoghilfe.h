@@ -1,0 +1,37 @@
+#pragma once
+// Small rules the laboratory's modal windows share: where they appear on the screen, how their
+// font sizes follow the screen's pixels per inch, that a plain letter presses the button whose
+// caption marks it with "&" (as the old dialogs did when a button had the focus), and whether a
+// text fits the control that shows it (used when fonts are chosen and by the layout tests).
+
+#include <QPoint>
+#include <QSize>
+
+#include <initializer_list>
+
+class QAbstractButton;
+class QKeyEvent;
+class QLabel;
+
+// Top-left corner of a window on a screen: horizontally centred, a third of the free height
+// above it: ((screen width - width) div 2, (screen height - height) div 3), div truncating
+// towards zero.
+QPoint Dialoglage(QSize bildschirm, QSize fenster);
+
+// A font size given in points for a 96-ppi screen, on a screen of ppi: Round(punkte * 96 / ppi),
+// at least 1 (ppi 0 or below counts as 96).
+int Punkte_fuer_ppi(double punkte, int ppi);
+
+// The character a button's caption marks with a single "&" ("&Ja" -> 'j', folded to lower
+// case); a null character when there is none ("&&" is a literal ampersand).
+QChar Kuerzelzeichen(const QString& beschriftung);
+
+// A key without Control, Alt or Meta whose character is the marked letter of one of the
+// visible, enabled buttons clicks that button. Returns whether it did.
+bool Kuerzeltaste_druecken(const QKeyEvent* e, std::initializer_list<QAbstractButton*> knoepfe);
+
+// Whether a label shows its whole text in its contents rectangle: with word wrap every line
+// (no single word wider than the label) and all lines together; without it the one line.
+bool Text_passt(const QLabel* l);
+// Whether a button's caption and icon fit its width and height.
+bool Text_passt(const QAbstractButton* k);
