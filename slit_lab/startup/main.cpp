@@ -1,9 +1,14 @@
-// slit_lab: the double-slit laboratory. Until the intro window exists the program loads the
-// German texts and opens the laboratory directly: German, course possible, full colour,
-// with the program's sounds; Wendrik greets the logged-in user by name.
+// slit_lab: the double-slit laboratory.
+//
+// The intro window comes first and lives until the end: it checks the screen and the command
+// line ("-l": the guided course is possible), finds the language files and lets the user give a
+// name (course) or choose a language (free mode). Its start button creates the laboratory, once
+// per run; quitting the laboratory brings the intro back as the goodbye screen, whose end button
+// ends the program.
 
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
+#include "startup/FormIntro.h"
 #include "startup/QtTexte.h"
 #include "ui/Bildschirm.h"
 #include "ui/Klaenge.h"
@@ -11,47 +16,55 @@
 #include "ui/Zarvoneltik.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-#include <cstdlib>
-#include <string>
+#include <QTranslator>
 
 #include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-// The name the user logged in with (the environment may lack USER, e.g. under a display
-// server started by a service).
-std::string Anmeldename() {
-    if (const char* name = std::getenv("USER"); name && *name) return name;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
-    return {};
-}
-
-} // namespace
+#include <memory>
+#include <string>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The program's title was "Der Quantenmechanische Zarvoneltikversuch" and then, for the
+    // task bar, "Zarvoneltik"; the second one is what stays.
+    QCoreApplication::setApplicationName(QStringLiteral("Zarvoneltik"));
+
+    // The start-up messages are German, so are the buttons of their boxes.
+    QTranslator* qt_texte = QtTexte_laden(app, "Deutsch");
+
+    // QApplication has taken its own options (-platform, -style, ...) out of argv.
+    TIntrostart start;
+    start.Bildschirm = TBildschirm::System();
+    for (int i = 1; i < argc; ++i)
+        start.Parameter.emplace_back(argv[i]);
     const std::filesystem::path programmordner =
         QCoreApplication::applicationDirPath().toStdString();
-    const auto ordner = Sprachordner(Programm_Sprachordner(programmordner));
-    if (!Sprache_laden("Deutsch", ordner)) {
-        QMessageBox::critical(nullptr, "FEHLER", "Keine Sprachdatei gefunden.");
-        return 1;
-    }
-    TProgrammzustand& prog = Programm();
-    prog.Sprache = "Deutsch";
-    QtTexte_laden(app, prog.Sprache);
-    prog.Benutzername = Anmeldename();
-    prog.Kurs_moeglich = true;
-    prog.Farbarm = false;
+    start.Sprachordner = Sprachordner(Programm_Sprachordner(programmordner));
+    start.Anmeldename = Anmeldename_des_Systems();
+
+    TForm_Intro intro(start);
+    if (intro.Beenden_verlangt()) return intro.Exitcode();
 
     TKlaenge klaenge;
     TKlaengeausgabe ausgabe(klaenge);
-    TZarvoneltik labor(TBildschirm::System());
-    labor.Klaenge_setzen(&ausgabe);
-    labor.show();
-    return app.exec();
+    std::unique_ptr<TZarvoneltik> labor;
+    intro.Labor_zeigen = [&] {
+        // Qt's own dialogs (file, print, message boxes) from now on in the chosen language.
+        if (qt_texte) {
+            QCoreApplication::removeTranslator(qt_texte);
+            delete qt_texte;
+        }
+        qt_texte = QtTexte_laden(app, Programm().Sprache);
+        if (!labor) {
+            labor = std::make_unique<TZarvoneltik>(TBildschirm::System());
+            labor->Klaenge_setzen(&ausgabe);
+            labor->Zurueck_zum_Intro = [&intro](bool mit_abschied) {
+                intro.Abschied_zeigen(mit_abschied);
+            };
+        }
+        labor->show();
+    };
+    intro.show();
+    const int ergebnis = app.exec();
+    labor.reset();
+    return ergebnis;
 }

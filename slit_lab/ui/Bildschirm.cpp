@@ -12,6 +12,7 @@ TBildschirm TBildschirm::System() {
         b.Hoehe = s->geometry().height();
         b.ppi = Runden(s->logicalDotsPerInch());
         if (b.ppi <= 0) b.ppi = 96;
+        if (s->depth() > 0) b.Farbtiefe = s->depth();
     }
     return b;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The screen the laboratory window lays itself out for: its size in pixels and its pixels per
-// inch. The window never asks the platform itself, so tests can hand it any screen (a 1099-pixel
-// screen must start in full screen, an 1100-pixel one in a window).
+// The screen the laboratory window lays itself out for: its size in pixels, its pixels per inch
+// and its colour depth. The window never asks the platform itself, so tests can hand it any screen
+// (a 1099-pixel screen must start in full screen, an 1100-pixel one in a window).
 
 struct TBildschirm {
     int Breite = 1024;
     int Hoehe = 768;
-    int ppi = 96; // logical pixels per inch; fonts are corrected by 96 / ppi
+    int ppi = 96;       // logical pixels per inch; fonts are corrected by 96 / ppi
+    int Farbtiefe = 24; // bits per pixel; the intro warns below 15
 
     // The primary screen of the running application (needs a QGuiApplication).
     static TBildschirm System();
