@@ -17,6 +17,7 @@
 #include "ui/Lehrgang.h"
 #include "ui/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
+#include "ui/Tastenkuerzel.h"
 #include "ui/Versuchsablage.h"
 
 #include <QApplication>
@@ -297,6 +298,11 @@ void TZarvoneltik::FormCreate() {
     lehrgang_->Panel().Klaenge_setzen(klaenge_);
     lehrgang_->Menues_einrichten(menuBar(), Optionen1->menuAction());
     Hilfe_ergaenzen();
+    GroupBox_Kuerzel = new TTastenkuerzel(Klient);
+    GroupBox_Kuerzel->setObjectName("GroupBox_Kuerzel");
+    GroupBox_Kuerzel->hide();
+    GroupBox_Kuerzel->Skalieren(Faktor);
+    GroupBox_Kuerzel->Maus_bewegt = [this](QPoint p) { lehrgang_->Augen_folgen(p.x(), p.y()); };
     ablage_ = std::make_unique<TVersuchsablage>(*this);
     Leerversuch =
         TVersuchsablage::Leerversuch_finden(QCoreApplication::applicationDirPath().toStdString());
@@ -380,6 +386,7 @@ void TZarvoneltik::positionierung() {
     Faktor_setzen(Faktor);
     Statusleiste_anordnen();
     Bedienung_anordnen(4, true);
+    if (GroupBox_Kuerzel) GroupBox_Kuerzel->Skalieren(Faktor);
     Bildmitte_x = Skaliert(512);
     Bildmitte_y = Skaliert(384);
     Tlabor& L = lab_->Labor;
@@ -476,6 +483,8 @@ void TZarvoneltik::FormShow() {
     Statustext_setzen(2, Sprachtext(349) + ": " + std::to_string(lab_->Versuch.Schusszahl));
     Statustext_setzen(7, std::filesystem::path(prog.Dateiname).filename().string());
     Menues_beschriften();
+    GroupBox_Kuerzel->Texte_lesen();
+    GroupBox_Kuerzel->Skalieren(Faktor);
     Panel_Zoom->setText(Q(Sprachtext(208)));
     lab_->Versuch.Teilchentyp_einstellen();
     GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
@@ -720,7 +729,8 @@ void TZarvoneltik::StatusBar1MouseDown(int x) {
 }
 
 void TZarvoneltik::StatusBar1MouseUp() {
-    // The key table (a later part of this window) hides here.
+    GroupBox_Kuerzel->hide();
+    Tastenkrzel1->setChecked(false);
 }
 
 // --------------------------------------------------------------------------- buttons

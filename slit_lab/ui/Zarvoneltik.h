@@ -59,6 +59,7 @@ class TPanelschnittstelle;
 class TGeraetefenster;
 class TLehrgang;
 class TVersuchsablage;
+class TTastenkuerzel;
 class QAction;
 class QMenu;
 
@@ -214,6 +215,8 @@ public:
     std::array<QFrame*, 3> Fotopanel{};
     std::array<QLabel*, 3> Foto_Typ{};
     QLabel* Panel_Zoom = nullptr;
+    // The key table (menu "&Tastenkürzel", F1), hidden at start.
+    TTastenkuerzel* GroupBox_Kuerzel = nullptr;
     QLabel* Panel_Hint = nullptr;
     QLabel* Panel_Position = nullptr;
     int Panel_Position_tag = 0;

@@ -8,7 +8,12 @@
 #include "panels/FormBlende.h"
 #include "panels/FormSchirm.h"
 #include "panels/Geraetefenster.h"
+#include "startup/FormBestaetigen.h"
+#include "startup/FormInfoBox.h"
+#include "startup/FormStandWeg.h"
+#include "ui/Assipanel.h"
 #include "ui/Lehrgang.h"
+#include "ui/Tastenkuerzel.h"
 #include "ui/Versuchsablage.h"
 #include "ui/Verweise.h"
 
@@ -20,7 +25,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -186,9 +190,8 @@ void TZarvoneltik::Neu1Click() {
     if (Neu_fragen) {
         ja = Neu_fragen();
     } else {
-        ja = QMessageBox::question(this, Q(Sprachtext(202)), Q(Sprachtext(402)),
-                                   QMessageBox::Yes | QMessageBox::Cancel,
-                                   QMessageBox::Cancel) == QMessageBox::Yes;
+        TForm_StandWeg frage(bildschirm_, this);
+        ja = frage.Fragen() == TForm_StandWeg::TAntwort::Ja;
     }
     if (!ja) return;
     Alle_Panels_schliessen();
@@ -245,10 +248,11 @@ void TZarvoneltik::Beenden1Click() {
     if (Beenden_fragen) {
         antwort = Beenden_fragen();
     } else {
-        const auto k = QMessageBox::question(
-            this, Q(Sprachtext(202)), Q(Sprachtext(400)),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        antwort = k == QMessageBox::Yes ? 0 : k == QMessageBox::No ? 1 : 2;
+        TFormBestaetigen frage(bildschirm_, this);
+        const auto a = frage.Fragen();
+        antwort = a == TFormBestaetigen::TAntwort::Ja     ? 0
+                  : a == TFormBestaetigen::TAntwort::Nein ? 1
+                                                          : 2;
     }
     if (antwort == 1) {
         Zurueck_zum_Intro_gehen();
@@ -300,7 +304,12 @@ void TZarvoneltik::Animationenunterdrcken1Click() {
 }
 
 void TZarvoneltik::Info1Click() {
-    if (Info_zeigen) Info_zeigen();
+    if (Info_zeigen) {
+        Info_zeigen();
+        return;
+    }
+    TFormInfoBox info(bildschirm_, this);
+    info.exec();
 }
 
 void TZarvoneltik::HomepageOrvendahl1Click() {
@@ -362,5 +371,8 @@ bool TZarvoneltik::Laborzeichen(QChar zeichen) {
 }
 
 void TZarvoneltik::Tastenkrzel1Click() {
-    // TEMP: the key table comes with its widget.
+    const QWidget& assi = lehrgang_->Panel();
+    const auto u = GroupBox_Kuerzel->Umschalten(assi.isVisible(), assi.geometry(), Klient->width());
+    Tastenkrzel1->setChecked(u.Sichtbar);
+    if (u.Panels_schliessen) Alle_Panels_schliessen();
 }

@@ -1,0 +1,233 @@
+// The laboratory window's menus, options, help entries, key table and character keys.
+
+#include "ZarvoneltikHilfe.h"
+
+#include "panels/FormBlende.h"
+#include "panels/FormSchirm.h"
+#include "panels/Geraetefenster.h"
+#include "ui/Assipanel.h"
+#include "ui/Lehrgang.h"
+#include "ui/Tastenkuerzel.h"
+#include "ui/Verweise.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window in another language: the texts are loaded before it is shown.
+std::unique_ptr<TFensterprobe> In_Sprache(const char* datei, const char* sprache,
+                                          int breite = 1024) {
+    auto p = std::make_unique<TFensterprobe>(breite, 768, 96, false);
+    Sprache_laden_aus(std::string(SLIT_SOURCE_LANGUAGES "/") + datei);
+    Programm().Sprache = sprache;
+    p->w->show();
+    return p;
+}
+
+class ZarvoneltikMenue : public ::testing::Test {
+protected:
+    void TearDown() override { Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt"); }
+};
+
+TEST_F(ZarvoneltikMenue, EntriesShortcutsAndGerman) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    const struct {
+        QAction* punkt;
+        const char* text;
+        QKeySequence kuerzel;
+    } erwartet[] = {
+        {w.Neu1, "&Neu ...", QKeySequence("Ctrl+N")},
+        {w.ffnen2, "Ö&ffnen ...", QKeySequence("Ctrl+O")},
+        {w.Speichern1, "&Speichern", QKeySequence("Ctrl+S")},
+        {w.Speichernunter1, "Speichern &unter ...", {}},
+        {w.Beenden1, "&Beenden", QKeySequence("Esc")},
+        {w.Vollbild1, "&Vollbild", QKeySequence("Ctrl+V")},
+        {w.Fenster1, "&Fenster", QKeySequence("Ctrl+F")},
+        {w.Soundunterdrcken2, "&Sound unterdrücken", {}},
+        {w.Lampeunterdrcken1, "&Lampe unterdrücken", {}},
+        {w.Animationenunterdrcken1, "&Animationen unterdrücken", {}},
+        {w.Tastenkrzel1, "&Tastenkürzel", QKeySequence("F1")},
+        {w.Info1, "&Info...", QKeySequence("Ctrl+I")},
+    };
+    for (const auto& e : erwartet) {
+        SCOPED_TRACE(e.text);
+        EXPECT_EQ(e.punkt->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.punkt->shortcut(), e.kuerzel);
+    }
+    // The bar's order: Datei, Optionen, Hilfe (the course menu is hidden without the course).
+    QStringList leiste;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible()) leiste << a->text().trimmed();
+    EXPECT_EQ(leiste, (QStringList{"&Datei", "&Optionen", "&Hilfe"}));
+    EXPECT_TRUE(w.Lehrgang().Labor4->menuAction()->isEnabled());
+    EXPECT_TRUE(w.Lehrgang().Lexikon2->menuAction()->isEnabled());
+    EXPECT_EQ(w.menuBar()->font().pointSize(), 9);
+    // A 1024-pixel screen opens in full screen and may switch to the window.
+    EXPECT_TRUE(w.Vollbild1->isChecked());
+    EXPECT_TRUE(w.Vollbild1->isEnabled());
+}
+
+TEST_F(ZarvoneltikMenue, OtherLanguagesTakeTheirCaptionsAndLoseTheGermanHelp) {
+    auto p = In_Sprache("english.txt", "English");
+    TZarvoneltik& w = *p->w;
+    EXPECT_EQ(w.Datei1->menuAction()->text().trimmed(), "&File");
+    EXPECT_EQ(w.Tastenkrzel1->text(), "&Keyboard shortcuts");
+    EXPECT_FALSE(w.Lehrgang().Labor4->menuAction()->isEnabled());
+    EXPECT_FALSE(w.Lehrgang().Lexikon2->menuAction()->isEnabled());
+    p.reset();
+    auto t = In_Sprache("tuerkish.txt", "Tuerkisch");
+    EXPECT_EQ(t->w->Datei1->menuAction()->text().trimmed(), "&Dosya");
+    EXPECT_EQ(t->w->menuBar()->font().pointSize(), 12);
+    for (QMenu* m : t->w->menuBar()->findChildren<QMenu*>())
+        EXPECT_EQ(m->font().pointSize(), 12) << m->objectName().toStdString();
+}
+
+TEST_F(ZarvoneltikMenue, WindowAndFullScreen) {
+    TFensterprobe gross(1280, 1024);
+    // Large screens open in the window; full screen is not offered there.
+    EXPECT_TRUE(gross.w->Fenster1->isChecked());
+    EXPECT_FALSE(gross.w->Vollbild1->isEnabled());
+
+    TFensterprobe p(1024, 768);
+    p.w->Fenster1Click();
+    EXPECT_TRUE(p.w->Fenster1->isChecked());
+    EXPECT_FALSE(p.w->Vollbild1->isChecked());
+    EXPECT_TRUE(p.w->Fenstermodus);
+    EXPECT_EQ(p.w->Klient->size(), QSize(800, 600));
+    EXPECT_DOUBLE_EQ(p.w->Faktor, 800.0 / 1024.0);
+    p.w->Vollbild1Click();
+    EXPECT_TRUE(p.w->Vollbild1->isChecked());
+    EXPECT_FALSE(p.w->Fenstermodus);
+    EXPECT_EQ(p.w->Klient->width(), 1024);
+}
+
+TEST_F(ZarvoneltikMenue, SoundAnimationHomePageSupportAndInfo) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    Tlabor& L = p.L();
+    w.Soundunterdrcken2->trigger();
+    EXPECT_FALSE(L.Sound_an);
+    EXPECT_TRUE(w.Soundunterdrcken2->isChecked());
+    w.Soundunterdrcken2->trigger();
+    EXPECT_TRUE(L.Sound_an);
+    EXPECT_FALSE(w.Soundunterdrcken2->isChecked());
+    w.Animationenunterdrcken1->trigger();
+    EXPECT_FALSE(L.Animation_an);
+    EXPECT_TRUE(w.Animationenunterdrcken1->isChecked());
+
+    w.HomepageOrvendahl1->trigger();
+    w.SupportemailanEntwickler2->trigger();
+    EXPECT_EQ(p.adressen, (std::vector<std::string>{Verweise::Homepage, Verweise::Support}));
+    EXPECT_EQ(std::string(Verweise::Support).rfind("mailto:", 0), 0u);
+    w.Info1->trigger();
+    EXPECT_EQ(p.infos, 1);
+}
+
+TEST_F(ZarvoneltikMenue, TheKeyTableComesWithF1AndGoesOnTheStatusBar) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    TTastenkuerzel& t = *w.GroupBox_Kuerzel;
+    ASSERT_FALSE(t.isVisible());
+    // Without the course the assistant's panel is hidden: the table goes to its left, top -1.
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_TRUE(w.Tastenkrzel1->isChecked());
+    EXPECT_EQ(t.pos(), QPoint(w.Lehrgang().Panel().x(), -1));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_FALSE(w.Tastenkrzel1->isChecked());
+    w.Tastenkrzel1->trigger();
+    EXPECT_TRUE(t.isVisible());
+    w.StatusBar1MouseUp();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_FALSE(w.Tastenkrzel1->isChecked());
+}
+
+// Character keys reach the laboratory whichever of its controls has the focus, and each acts
+// once.
+TEST_F(ZarvoneltikMenue, CharacterKeysActOnceFromAnyControl) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    TLaboraufbau& A = p.lab();
+    TFormSchirm& s = w.Geraete().FormSchirm();
+    w.MyButton_Blende->setFocus();
+    QWidget* ziel = w.MyButton_Blende;
+
+    QTest::keyClick(ziel, '1');
+    EXPECT_FALSE(A.Blende.Spalt1_offen);
+    EXPECT_TRUE(A.Blende.Spalt2_offen);
+    QTest::keyClick(ziel, '1');
+    EXPECT_TRUE(A.Blende.Spalt1_offen);
+    // Closing the only open slit opens the other.
+    QTest::keyClick(ziel, '2');
+    EXPECT_FALSE(A.Blende.Spalt2_offen);
+    QTest::keyClick(ziel, '1');
+    EXPECT_FALSE(A.Blende.Spalt1_offen);
+    EXPECT_TRUE(A.Blende.Spalt2_offen);
+    QTest::keyClick(ziel, '1');
+    QTest::keyClick(ziel, 'q');
+    EXPECT_TRUE(A.Quelle.An);
+    QTest::keyClick(ziel, 'q');
+    EXPECT_FALSE(A.Quelle.An);
+    QTest::keyClick(ziel, 't');
+    EXPECT_TRUE(A.Schirm.Theorie_zeigen);
+    QTest::keyClick(ziel, 'a');
+    EXPECT_TRUE(A.Schirm.Auswertung_zeigen);
+    QTest::keyClick(ziel, 'a');
+    EXPECT_FALSE(A.Schirm.Auswertung_zeigen);
+    // With the photo strips the evaluation box is disabled, and so is its key.
+    QTest::keyClick(ziel, 'f');
+    EXPECT_TRUE(A.Schirm.Fotostreifen_zeigen);
+    QTest::keyClick(ziel, 'a');
+    EXPECT_FALSE(A.Schirm.Auswertung_zeigen);
+    QTest::keyClick(ziel, 'f');
+    EXPECT_FALSE(A.Schirm.Fotostreifen_zeigen);
+
+    // "z" steps through the zoom list and wraps from 100 000 to 1.
+    s.ComboBox_Zoom->setCurrentIndex(4);
+    QTest::keyClick(ziel, 'z');
+    EXPECT_EQ(A.Schirm.Zoom, 100000);
+    QTest::keyClick(ziel, 'z');
+    EXPECT_EQ(A.Schirm.Zoom, 1);
+    EXPECT_EQ(s.ComboBox_Zoom->currentIndex(), 0);
+
+    // "r" empties the screen.
+    s.ComboBox_Zoom->setCurrentIndex(4);
+    w.Quelle_schalten();
+    for (int i = 0; i < 20; ++i)
+        A.Versuch.Schuss();
+    w.Quelle_schalten();
+    ASSERT_GT(A.Versuch.Schusszahl, 0);
+    QTest::keyClick(ziel, 'r');
+    EXPECT_EQ(A.Versuch.Schusszahl, 0);
+}
+
+TEST_F(ZarvoneltikMenue, TheLampKeyOnlyForALampOnTheBench) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    TLaboraufbau& A = p.lab();
+    ASSERT_TRUE(A.Lampe.Verfuegbar); // electrons: the lamp can be used
+    QTest::keyClick(&w, 'l');
+    EXPECT_TRUE(A.Lampe.An);
+    QTest::keyClick(&w, 'l');
+    EXPECT_FALSE(A.Lampe.An);
+    w.Lampeunterdrcken1->trigger();
+    ASSERT_TRUE(w.Lampe_unterdrueckt());
+    QTest::keyClick(&w, 'l');
+    EXPECT_FALSE(A.Lampe.An);
+    // Back on the bench the key works again.
+    w.Lampeunterdrcken1->trigger();
+    QTest::keyClick(&w, 'l');
+    EXPECT_TRUE(A.Lampe.An);
+}
+
+} // namespace
