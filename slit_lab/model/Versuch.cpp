@@ -468,6 +468,9 @@ void TVersuch::Photon_blitzen(const TPunkt3& p) {
                            A.Blende.Einheitsfaktor * A.Blende.Zeichenmassstab;
     int32_t t = A.Labor.Laenge_projizieren(p, Runden(l_szene));
     if (t == 0) t = 2;
+    // An eye almost at the canvas (the fine-tuning window allows it) would blow the disc up to
+    // the size of the picture and beyond.
+    t = std::clamp(t, -Hoechster_Blitzradius, Hoechster_Blitzradius);
     A.Zeichner().Photon_blitzen(b.x, b.y, t, b.tiefe);
 }
 

@@ -19,9 +19,10 @@ class TVersuch : public TBasis {
 public:
     explicit TVersuch(TLaboraufbau& aufbau);
 
-    static constexpr int Listenplaetze = 10001; // records per strip, index 0 unused
-    static constexpr int Voll_ab = 9000;        // a strip holding more is full
-    static constexpr int Speed_Teilchen = 151;  // particles per tick in Speed mode
+    static constexpr int Listenplaetze = 10001;      // records per strip, index 0 unused
+    static constexpr int Voll_ab = 9000;             // a strip holding more is full
+    static constexpr int Speed_Teilchen = 151;       // particles per tick in Speed mode
+    static constexpr int Hoechster_Blitzradius = 60; // pixels of a photon flash disc
 
     uint8_t Streifen = 1; // strip of the last hit
     int32_t Schusszahl = 0;

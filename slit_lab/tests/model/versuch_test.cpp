@@ -293,6 +293,19 @@ TEST(Treffer, LampeBlitztPhotonen) {
     EXPECT_TRUE(t.Zeichner.Photonen.empty());
 }
 
+TEST(Treffer, PhotonenblitzeBleibenKlein) {
+    // An eye almost at the screen (distances beyond the fine-tuning window's ranges) magnifies
+    // every length there enormously; the flash disc stays within its upper radius.
+    TLaborMitFakes t;
+    t.L.Lampe.Schalten(true);
+    const int32_t tiefe = t.L.Labor.d3_nach_d2({-300, 0, 0}).tiefe;
+    t.L.Labor.Leinwandabstand = tiefe - t.L.Labor.Augabstand + 2;
+    feuern(t.L, 40);
+    ASSERT_FALSE(t.Zeichner.Photonen.empty());
+    for (const auto& p : t.Zeichner.Photonen)
+        EXPECT_LE(std::abs(p[2]), TVersuch::Hoechster_Blitzradius);
+}
+
 TEST(Treffer, FotostreifenVerdeckenDieOberenStreifen) {
     TLaborMitFakes t;
     t.L.Schirm.Fotostreifen_setzen(true);
@@ -628,9 +641,9 @@ TEST_P(Lichtaenderung, MusterUndTrefferNurBeiBrennenderLampe) {
             l.Lichtwellenlaenge_setzen(400);
         SCOPED_TRACE(std::string(f.name) + (art == 0 ? " Intensitaet" : " Wellenlaenge"));
         EXPECT_NE(l.Lichtfarbe, licht);
-        EXPECT_EQ(t.Fenster.Status[5], f.lampe_an ? (art == 0 ? "Lampe: 750 nm bei 10%"
-                                                              : "Lampe: 400 nm bei 85%")
-                                                  : "Lampe: (aus)");
+        EXPECT_EQ(t.Fenster.Status[5],
+                  f.lampe_an ? (art == 0 ? "Lampe: 750 nm bei 10%" : "Lampe: 400 nm bei 85%")
+                             : "Lampe: (aus)");
         EXPECT_EQ(l.Farbe, f.lampe_an ? l.Lichtfarbe : farbe);
         // The intensity moves the registered share, the wavelength the patterns.
         EXPECT_EQ(v.Verteilung_I == muster && v.Verteilung_A == muster_a &&
@@ -644,9 +657,8 @@ TEST_P(Lichtaenderung, MusterUndTrefferNurBeiBrennenderLampe) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lampe, Lichtaenderung,
-    ::testing::Values(TLichtfall{"aus", false, true, true, true},
-                      TLichtfall{"an", true, true, false, false},
-                      TLichtfall{"an_klassisch", true, false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lampe, Lichtaenderung,
+                         ::testing::Values(TLichtfall{"aus", false, true, true, true},
+                                           TLichtfall{"an", true, true, false, false},
+                                           TLichtfall{"an_klassisch", true, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -11,6 +11,7 @@
 #include "panels/FormQuelle.h"
 #include "panels/FormSchirm.h"
 #include "panels/Geraetefenster.h"
+#include "ui/Assipanel.h"
 #include "ui/Lehrgang.h"
 #include "ui/Versuchsablage.h"
 
@@ -38,8 +39,14 @@ protected:
         ordner = fs::temp_directory_path() /
                  ("versuchsablage_" + std::to_string(std::random_device{}()));
         fs::create_directories(ordner);
+        // The course neither waits nor asks here (a damaged file may mark every chapter done,
+        // which brings the reward's question).
+        TAssipanel::Wartefaktor = 0;
+        TAssipanel::Meldungsersatz = [](const std::string&, const std::string&) {};
     }
     void TearDown() override {
+        TAssipanel::Wartefaktor = 1.0;
+        TAssipanel::Meldungsersatz = nullptr;
         std::error_code f;
         fs::remove_all(ordner, f);
     }
@@ -50,6 +57,10 @@ protected:
         auto p = std::make_unique<TFensterprobe>(1024, 768, 96, true, kurs);
         p->w->Ablage().Fehler_melden = [this](const std::string& t) { fehler.push_back(t); };
         p->w->Ablage().Hinweise_melden = [this](const std::string& t) { hinweise.push_back(t); };
+        TLehrgang& l = p->w->Lehrgang();
+        l.Frage_stellen = [](const std::string&) { return false; };
+        l.Mitteilung_zeigen = [](const std::string&) {};
+        l.Laufwerk_oeffnen = [](bool) {};
         return p;
     }
 
@@ -274,6 +285,69 @@ TEST_F(Versuchsablage, RefusedFilesLeaveTheLaboratoryAsItWas) {
     p->w->Dateidialog = [&](bool, const std::string&) { return Pfad("kurz.zmk"); };
     p->w->Laden1Click();
     EXPECT_EQ(Programm().Dateiname, Pfad("mein.zmk"));
+}
+
+// Damaged copies of a saved experiment (bytes changed, cut off or added in any of the three
+// files): each is opened or refused, and the laboratory stays consistent and usable.
+TEST_F(Versuchsablage, DamagedCopiesAreOpenedOrRefusedNeverBroken) {
+    auto p = Fenster(true);
+    Bearbeiten(*p);
+    ASSERT_TRUE(p->w->Versuch_speichern(Pfad("gut.zmk")));
+    std::string gut[3];
+    const char* endungen[3] = {".zmk", ".zmd", ".zml"};
+    for (int i = 0; i < 3; ++i) {
+        std::ifstream f(Pfad(std::string("gut") + endungen[i]), std::ios::binary);
+        gut[i].assign(std::istreambuf_iterator<char>(f), {});
+    }
+    std::mt19937 zufall(20261216);
+    int geladen = 0, abgewiesen = 0;
+    for (int lauf = 0; lauf < 80; ++lauf) {
+        std::string teile[3] = {gut[0], gut[1], gut[2]};
+        std::string& t = teile[zufall() % 3];
+        switch (zufall() % 4) {
+        case 0: // a few bytes changed
+            for (int n = 0; n < 1 + int(zufall() % 8) && !t.empty(); ++n)
+                t[zufall() % t.size()] = char(zufall());
+            break;
+        case 1: // cut off
+            t.resize(t.empty() ? 0 : zufall() % t.size());
+            break;
+        case 2: // garbage added
+            for (int n = 0; n < 1 + int(zufall() % 40); ++n)
+                t.push_back(char(zufall()));
+            break;
+        default: // a digit of the settings changed into a large number
+            if (auto i = teile[0].find_first_of("0123456789", zufall() % teile[0].size());
+                i != std::string::npos)
+                teile[0].insert(i, "99999");
+        }
+        for (int i = 0; i < 3; ++i) {
+            std::ofstream f(Pfad(std::string("kaputt") + endungen[i]), std::ios::binary);
+            f << teile[i];
+        }
+        fehler.clear();
+        const bool ok = p->w->Versuch_laden(Pfad("kaputt.zmk"));
+        (ok ? geladen : abgewiesen) += 1;
+        EXPECT_EQ(ok, fehler.empty()) << lauf;
+        const TVersuch& v = p->lab().Versuch;
+        EXPECT_EQ(v.Trefferzahl[0], v.Schusszahl) << lauf;
+        int64_t summe = 0;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_GE(v.Trefferzahl[k], 0) << lauf;
+            EXPECT_LT(v.Trefferzahl[k], TVersuch::Listenplaetze) << lauf;
+            summe += v.Trefferzahl[k];
+        }
+        EXPECT_EQ(summe, v.Schusszahl) << lauf;
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_LT(p->lab().Schirm.Fototreffer[k], Tschirm::Fotoplaetze) << lauf;
+        EXPECT_GE(p->w->Lehrgang().Assi().Dialognummer, 0) << lauf;
+    }
+    EXPECT_GT(geladen, 0);
+    EXPECT_GT(abgewiesen, 0);
+    // Still usable: the good file opens and firing goes on.
+    ASSERT_TRUE(p->w->Versuch_laden(Pfad("gut.zmk")));
+    p->w->Quelle_schalten();
+    p->lab().Versuch.Schuss();
 }
 
 TEST_F(Versuchsablage, LoadingMendsWhatTheSettingsAloneWouldLeaveWrong) {
