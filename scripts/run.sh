@@ -13,7 +13,7 @@ esac
 ensure_packages
 build_all
 if [[ ! -x "$BUILD/$prog/$prog" ]]; then
-  echo "$prog hat in diesem Stand noch keine Fenster (nur Modell und Tests sind gebaut)." >&2
+  echo "$prog wurde nicht gebaut ($BUILD/$prog/$prog fehlt)." >&2
   exit 4
 fi
 exec "$BUILD/$prog/$prog" "$@"
