@@ -120,3 +120,27 @@ function(suite_fuzz name source corpus)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS fuzz ENVIRONMENT "${SUITE_TEST_ENV}")
 endfunction()
+
+# suite_desktop(<program> <id> [MIME <file>])
+# The program's place on the desktop, from <program>/data: its desktop entry <id>.desktop, the
+# AppStream metainfo <id>.metainfo.xml, its icon (icons/<id>.svg and icons/<id>-48/128/256.png
+# into the hicolor theme) and, with MIME, a shared-mime-info package. Nothing without the
+# program.
+function(suite_desktop prog id)
+  cmake_parse_arguments(D "" "MIME" "" ${ARGN})
+  if(NOT TARGET ${prog})
+    return()
+  endif()
+  set(d ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  install(FILES ${d}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${d}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${d}/icons/${id}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  foreach(s 48 128 256)
+    install(FILES ${d}/icons/${id}-${s}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${s}x${s}/apps RENAME ${id}.png)
+  endforeach()
+  if(D_MIME)
+    install(FILES ${d}/${D_MIME} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+  endif()
+endfunction()

@@ -236,6 +236,13 @@ bool TForm_Intro::Bildschirm_pruefen() {
     return true;
 }
 
+bool TForm_Intro::Ist_Versuchsdatei(const std::string& parameter) {
+    const std::filesystem::path p(parameter);
+    std::error_code f;
+    return parameter.size() > 4 && parameter.rfind('-', 0) != 0 && p.extension() == ".zmk" &&
+           std::filesystem::is_regular_file(p, f);
+}
+
 bool TForm_Intro::Parameter_pruefen() {
     TProgrammzustand& prog = Programm();
     prog.Kurs_moeglich = false;
@@ -244,6 +251,9 @@ bool TForm_Intro::Parameter_pruefen() {
             prog.Kurs_moeglich = true;
         } else if (p == "-d") {
             // Accepted for old start-up links; it changes nothing.
+        } else if (Versuchsdatei.empty() && Ist_Versuchsdatei(p)) {
+            // An experiment opened from the file manager: the laboratory opens it at the start.
+            Versuchsdatei = p;
         } else {
             meldung_(TMeldungsart::Fehler, Titel_Fehler,
                      QStringLiteral("Unbekannter Parameter : ") + Q(p));

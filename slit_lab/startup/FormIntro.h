@@ -78,6 +78,8 @@ public:
 
     // A check at creation ended the program: the caller shows nothing and returns Exitcode().
     bool Beenden_verlangt() const { return beenden_; }
+    // The experiment named on the command line (empty: none); the laboratory opens it.
+    std::string Versuchsdatei;
     int Exitcode() const { return exitcode_; }
 
     // Called by the start button after Benutzername is set: the program creates and shows the
@@ -158,6 +160,9 @@ private:
     void Beenden(int code);
     bool Bildschirm_pruefen();
     bool Parameter_pruefen();
+    // A parameter that names an existing settings file of an experiment ("*.zmk", not starting
+    // with "-"): the desktop passes it when such a file is opened with the program.
+    static bool Ist_Versuchsdatei(const std::string& parameter);
     bool Sprachen_einlesen();
     void Laufband_setzen(const std::u32string& text);
 

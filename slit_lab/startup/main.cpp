@@ -62,6 +62,12 @@ int main(int argc, char* argv[]) {
             };
         }
         labor->show();
+        // An experiment opened from the file manager (a refused one leaves the empty laboratory
+        // and a message).
+        if (!intro.Versuchsdatei.empty()) {
+            labor->Datei_oeffnen(intro.Versuchsdatei);
+            intro.Versuchsdatei.clear();
+        }
     };
     intro.show();
     const int ergebnis = app.exec();

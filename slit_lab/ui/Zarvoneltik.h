@@ -100,6 +100,9 @@ public:
     TVersuchsablage& Ablage() { return *ablage_; }
     bool Versuch_laden(const std::string& pfad);
     bool Versuch_speichern(const std::string& pfad);
+    // Opens an experiment as "Öffnen ..." does after its dialog: loaded, it becomes the current
+    // file (status panel 7); refused, everything stays.
+    bool Datei_oeffnen(const std::string& pfad);
     // Where "Neu ..." finds the empty experiment "leer.zmk": beside the program's data (set by
     // the program; without it "leer.zmk" in the working directory, and every default applies
     // when that is missing too).

@@ -210,11 +210,15 @@ void TZarvoneltik::Laden1Click() {
         pfad = QFileDialog::getOpenFileName(this, Q(Sprachtext(382)).remove('&'), Q(vorschlag),
                                             "Zarvoneltik-Versuche (*.zmk)")
                    .toStdString();
-    if (pfad.empty()) return;
+    if (!pfad.empty()) Datei_oeffnen(pfad);
+}
+
+bool TZarvoneltik::Datei_oeffnen(const std::string& pfad) {
     // A refused file keeps the experiment and its name.
-    if (!Versuch_laden(pfad)) return;
-    prog.Dateiname = pfad;
+    if (!Versuch_laden(pfad)) return false;
+    Programm().Dateiname = pfad;
     Dateiname_zeigen();
+    return true;
 }
 
 void TZarvoneltik::Speichern1Click() {

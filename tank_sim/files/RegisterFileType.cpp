@@ -246,6 +246,19 @@ TErgebnis Registrieren(const std::string& endung, const std::string& programmpfa
 
 } // namespace Dateityp
 
+bool Dateityp::SystemweitEingerichtet(const std::string& programmpfad) {
+    try {
+        const fs::path teilen = fs::path(programmpfad).parent_path() / ".." / "share";
+        std::error_code f;
+        return fs::is_regular_file(teilen / "applications" / SYSTEMEINTRAG, f) &&
+               fs::is_regular_file(teilen / "mime" / "packages" / (std::string(PAKETNAME) + ".xml"),
+                                   f);
+    } catch (...) {
+        return false;
+    }
+}
+
 void DateitypRegistrieren(const std::string& endung, const std::string& programmpfad) {
+    if (Dateityp::SystemweitEingerichtet(programmpfad)) return;
     Dateityp::Registrieren(endung, programmpfad);
 }

@@ -51,7 +51,14 @@ struct TErgebnis {
 TErgebnis Registrieren(const std::string& endung, const std::string& programmpfad,
                        const TAufruf& aufruf = ProgrammAusfuehren);
 
+// The installed package's own entries: desktop entry and MIME package beside the program, in
+// <prefix>/share when the program is <prefix>/bin/tank_sim.
+inline constexpr const char* SYSTEMEINTRAG = "org.example.Ondrivalsen.desktop";
+bool SystemweitEingerichtet(const std::string& programmpfad);
+
 } // namespace Dateityp
 
-// Called once at start with "oxq" and the full path of the running program.
+// Called once at start with "oxq" and the full path of the running program. An installed
+// program whose package brought the desktop entry and the MIME package writes nothing at user
+// level (it would only duplicate them); a program run from the build tree registers itself.
 void DateitypRegistrieren(const std::string& endung, const std::string& programmpfad);

@@ -139,6 +139,35 @@ TEST_F(FormIntro, Kommandozeile) {
     }
 }
 
+// An experiment's settings file on the command line (the desktop's "open with"): taken when it
+// exists and ends in ".zmk"; anything else stays an unknown parameter.
+TEST_F(FormIntro, VersuchsdateiAufDerKommandozeile) {
+    const std::string leer = SLIT_SOURCE_LANGUAGES "/../leer.zmk";
+    const std::string sprache = SLIT_SOURCE_LANGUAGES "/deutsch.txt";
+    const std::string fehlt = SLIT_SOURCE_LANGUAGES "/../gibt_es_nicht.zmk";
+    {
+        meldungen_.clear();
+        TForm_Intro intro(Start({"-l", leer}), Aufnehmer());
+        EXPECT_TRUE(meldungen_.empty());
+        EXPECT_FALSE(intro.Beenden_verlangt());
+        EXPECT_TRUE(Programm().Kurs_moeglich);
+        EXPECT_EQ(intro.Versuchsdatei, leer);
+    }
+    for (const std::string& p : {sprache, fehlt, std::string(SLIT_SOURCE_LANGUAGES "/..")}) {
+        SCOPED_TRACE(p);
+        meldungen_.clear();
+        TForm_Intro intro(Start({p}), Aufnehmer());
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_EQ(meldungen_[0].Text, QString::fromStdString("Unbekannter Parameter : " + p));
+        EXPECT_TRUE(intro.Beenden_verlangt());
+        EXPECT_TRUE(intro.Versuchsdatei.empty());
+    }
+    // One experiment only: a second file is unknown.
+    meldungen_.clear();
+    TForm_Intro zwei(Start({leer, leer}), Aufnehmer());
+    EXPECT_TRUE(zwei.Beenden_verlangt());
+}
+
 // ------------------------------------------------------------------------ screen and colours
 
 TEST_F(FormIntro, Bildschirmbreite) {

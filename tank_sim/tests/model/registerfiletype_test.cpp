@@ -304,3 +304,23 @@ TEST(ProgrammAusfuehren, ArgumenteUnverfaelschtOhneShell) {
 }
 
 } // namespace
+
+TEST(Registrieren, EinInstalliertesProgrammMitSeinenEintraegenSchreibtNichts) {
+    TTempVerzeichnis tmp;
+    const fs::path praefix = tmp.pfad / "praefix";
+    const fs::path daten = tmp.pfad / "daten";
+    TUmgebung xdg("XDG_DATA_HOME", daten.string());
+    fs::create_directories(praefix / "bin");
+    const std::string programm = (praefix / "bin" / "tank_sim").string();
+    // Without the package's entries the program registers itself (build tree, copied program).
+    EXPECT_FALSE(Dateityp::SystemweitEingerichtet(programm));
+    fs::create_directories(praefix / "share/applications");
+    std::ofstream(praefix / "share/applications" / Dateityp::SYSTEMEINTRAG) << "[Desktop Entry]\n";
+    EXPECT_FALSE(Dateityp::SystemweitEingerichtet(programm)); // the MIME package is missing
+    fs::create_directories(praefix / "share/mime/packages");
+    std::ofstream(praefix / "share/mime/packages/ondrivalsen.xml") << Dateityp::MimePaket("oxq");
+    EXPECT_TRUE(Dateityp::SystemweitEingerichtet(programm));
+    DateitypRegistrieren("oxq", programm);
+    EXPECT_FALSE(fs::exists(daten / "applications/ondrivalsen.desktop"));
+    EXPECT_FALSE(fs::exists(daten / "mime/packages/ondrivalsen.xml"));
+}
