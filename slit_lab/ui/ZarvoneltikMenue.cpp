@@ -195,7 +195,8 @@ void TZarvoneltik::Neu1Click() {
     }
     if (!ja) return;
     Alle_Panels_schliessen();
-    Versuch_laden(Leerversuch);
+    // A damaged empty experiment is refused with its message; the current one keeps its name.
+    if (!Versuch_laden(Leerversuch)) return;
     Programm().Dateiname = "*.zmk";
     Dateiname_zeigen();
 }
