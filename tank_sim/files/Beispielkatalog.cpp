@@ -172,7 +172,7 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              tank(s, 100, 100, false);
              ebeneWelle(s, 8, 8, 0.3f);
              wand(s, 35, 2, 2, 4, 20);
-             beobachtung(s, 50, 75);
+             beobachtung(s, 50, 55);
              // Little of the wave passes two narrow slits: amplitude colours and a lowered
              // scale make the weak fringes visible next to the strong wave in front.
              anzeige(a, s, Farbe::Amplitude, 0.35f, 65);

@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
-// Thumbnails are drawn at three times their size, so the lattice lines thin out into a
-// light tint instead of a blue block when scaled down.
 constexpr int VORSCHAU = 150;
-constexpr int UEBERABTASTUNG = 3;
+// Thumbnails are drawn with cells of this many pixels and then scaled down, so the lattice
+// lines thin out into a light tint instead of a blue block.
+constexpr int VORSCHAU_ZELLE = 6;
 constexpr int PfadRolle = Qt::UserRole;
 constexpr int NotizRolle = Qt::UserRole + 1;
 } // namespace
@@ -40,10 +42,13 @@ QImage TFBeispiele::Vorschaubild(const QString& pfad, int groesse) {
     if (TLoadSave::DateiEinlesen(QFile::encodeName(pfad).toStdString(), inhalt) !=
         TLoadSave::TEinlesen::Ok)
         return {};
-    TPainterZeichenflaeche flaeche(groesse * UEBERABTASTUNG, groesse * UEBERABTASTUNG);
+    TPainterZeichenflaeche flaeche(groesse, groesse);
     TSimulation simulation(&flaeche);
     TSzenarioDatei datei(simulation);
     if (!datei.LadenAusText(std::move(inhalt)).ok()) return {};
+    const int zellen = std::max(simulation.xmax, simulation.ymax) + 1;
+    const int seite = std::max(groesse, VORSCHAU_ZELLE * zellen + 20);
+    flaeche.GroesseSetzen(seite, seite);
     simulation.Zeichnen();
     return flaeche.bild().scaled(groesse, groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -58,11 +63,11 @@ TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     LBBeispiele->setObjectName(QStringLiteral("LBBeispiele"));
     LBBeispiele->setViewMode(QListView::IconMode);
     LBBeispiele->setIconSize(QSize(VORSCHAU, VORSCHAU));
-    LBBeispiele->setGridSize(QSize(VORSCHAU + 50, VORSCHAU + 50));
+    LBBeispiele->setGridSize(QSize(VORSCHAU + 70, VORSCHAU + 60));
+    LBBeispiele->setTextElideMode(Qt::ElideNone);
     LBBeispiele->setResizeMode(QListView::Adjust);
     LBBeispiele->setMovement(QListView::Static);
     LBBeispiele->setWordWrap(true);
-    LBBeispiele->setUniformItemSizes(true);
     for (const TBeispiel& b : Beispielkatalog()) {
         const QString pfad = QDir(Ordner).filePath(QString::fromStdString(b.datei));
         const QImage bild = Vorschaubild(pfad, VORSCHAU);
@@ -98,7 +103,7 @@ TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     else
         LBBeispiele->setCurrentRow(0);
     AuswahlGeaendert();
-    resize(4 * (VORSCHAU + 50) + 60, 3 * (VORSCHAU + 50) + 120);
+    resize(4 * (VORSCHAU + 70) + 60, 3 * (VORSCHAU + 60) + 120);
 }
 
 void TFBeispiele::AuswahlGeaendert() {

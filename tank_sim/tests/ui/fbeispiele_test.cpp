@@ -31,6 +31,11 @@ TEST(FBeispiele, ZeigtJedesBeispielMitVorschauUndNotiz) {
         g.liste()->setCurrentRow(k);
         EXPECT_EQ(g.notiz()->text(), QString::fromStdString(katalog[std::size_t(k)].notiz));
     }
+    if (const char* o = std::getenv("TANK_BILDER")) {
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+        g.grab().save(QString(o) + "/galerie.png");
+    }
     // Not accepted: nothing chosen.
     EXPECT_TRUE(g.gewaehlteDatei().isEmpty());
     g.liste()->setCurrentRow(3);
