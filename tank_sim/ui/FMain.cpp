@@ -4,8 +4,10 @@
 #include "engine/WannenObjekt.h"
 #include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
+#include "ui/Bildexport.h"
 #include "ui/Eigenschaftsseiten.h"
 #include "ui/Entwurfsansicht.h"
+#include "ui/FBeispiele.h"
 #include "ui/Fliesslayout.h"
 #include "ui/Knopfbreite.h"
 #include "ui/PainterZeichenflaeche.h"
@@ -247,6 +249,7 @@ TFMain::TFMain(QWidget* parent)
         groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(40, 60));
     resize(groesse);
     Neuzeichnen();
+    StandMerken();
 
     // KeyPreview: every key pressed anywhere in the window passes here first.
     for (QWidget* w : findChildren<QWidget*>())
@@ -269,7 +272,10 @@ QWidget* TFMain::entwurfsansicht() const {
 void TFMain::setzeSimu3d(TSimu3dAnbindung* simu3d) {
     Simu3d = simu3d ? simu3d : Platzhalter.get();
     if (Ueberlagerung) Ueberlagerung->setzeSimu3d(Simu3d);
-    if (Szenario) Szenario->setzeAnzeige(Simu3d->AnzeigeAbschnitt());
+    if (Szenario) {
+        Szenario->setzeAnzeige(Simu3d->AnzeigeAbschnitt());
+        StandMerken();
+    }
 }
 
 void TFMain::setzeInfo(QWidget* info) {
@@ -302,6 +308,15 @@ void TFMain::setzeMeldung(TMeldung meldung) {
 }
 void TFMain::setzeDateiwahl(TDateiwahl dateiwahl) {
     Dateiwahl = std::move(dateiwahl);
+}
+void TFMain::setzeBeispielwahl(std::function<QString()> wahl) {
+    Beispielwahl = std::move(wahl);
+}
+void TFMain::setzeBildwahl(std::function<QString(const QString&)> wahl) {
+    Bildwahl = std::move(wahl);
+}
+const QImage& TFMain::entwurfsbild() const {
+    return Zeichenflaeche->bild();
 }
 void TFMain::setzeZufallsSaat(std::uint32_t saat) {
     Zufall.seed(saat);
@@ -364,7 +379,11 @@ void TFMain::OberflaecheAufbauen() {
     BLoeschen->setObjectName(QStringLiteral("BLoeschen"));
     CBexakt = new QCheckBox(QStringLiteral("Exakte Berechnung"));
     CBexakt->setObjectName(QStringLiteral("CBexakt"));
-    for (QPushButton* b : {BInformation, BSimulation, BLoeschen}) {
+    BBeispiele = new QPushButton(QStringLiteral("Beispiele ..."));
+    BBeispiele->setObjectName(QStringLiteral("BBeispiele"));
+    BBildSpeichern = new QPushButton(QStringLiteral("Bild speichern ..."));
+    BBildSpeichern->setObjectName(QStringLiteral("BBildSpeichern"));
+    for (QPushButton* b : {BBeispiele, BBildSpeichern, BInformation, BSimulation, BLoeschen}) {
         b->setAutoDefault(false);
         KnopfbreiteSichern(b);
         fluss->addWidget(b);
@@ -453,6 +472,8 @@ void TFMain::OberflaecheAufbauen() {
     connect(BInformation, &QPushButton::clicked, this, &TFMain::BInformationClick);
     connect(BSimulation, &QPushButton::clicked, this, &TFMain::BSimulationClick);
     connect(BLoeschen, &QPushButton::clicked, this, &TFMain::BLoeschenClick);
+    connect(BBeispiele, &QPushButton::clicked, this, &TFMain::BBeispieleClick);
+    connect(BBildSpeichern, &QPushButton::clicked, this, &TFMain::BBildSpeichernClick);
     // toggled, not clicked: setting the box from a file or from "Neu" runs the reaction too.
     connect(CBexakt, &QCheckBox::toggled, this, &TFMain::CBexaktClick);
 }
@@ -960,6 +981,7 @@ void TFMain::SBNeuClick() {
     Dateiname.clear();
     TitelAuffrischen();
     SeiteZeigen();
+    StandMerken();
 }
 
 void TFMain::TitelAuffrischen() {
@@ -985,8 +1007,41 @@ QString TFMain::DateiWaehlen(bool speichern, const QString& vorschlag) {
 void TFMain::SBOpenClick() {
     BitteVielleichtZeigen(20, 3);
     const QString pfad = DateiWaehlen(false, QString());
-    if (pfad.isEmpty()) return;
+    if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
     DateiOeffnen(pfad);
+}
+
+void TFMain::BBeispieleClick() {
+    QString pfad;
+    if (Beispielwahl) {
+        pfad = Beispielwahl();
+    } else {
+        TFBeispiele galerie(QString(), this);
+        if (galerie.exec() == QDialog::Accepted) pfad = galerie.gewaehlteDatei();
+    }
+    if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
+    DateiOeffnen(pfad);
+}
+
+void TFMain::BBildSpeichernClick() {
+    const QString vorschlag = BildVorschlag(Dateiname, QString());
+    const QString pfad = Bildwahl ? Bildwahl(vorschlag) : BildDateiWaehlen(this, vorschlag);
+    if (pfad.isEmpty()) return;
+    QString fehler;
+    if (!BildSchreiben(Zeichenflaeche->bild(), pfad, fehler))
+        Frage(QStringLiteral("Fehler:"), fehler, false);
+}
+
+bool TFMain::VerwerfenErlaubt() {
+    if (Szenario->SpeichernInText() == GespeicherterStand) return true;
+    return Frage(QStringLiteral("Warnung:"),
+                 QStringLiteral("Das bestehende Szenario wurde geändert und nicht gespeichert. "
+                                "Es wird verworfen. OK?"),
+                 true);
+}
+
+void TFMain::StandMerken() {
+    GespeicherterStand = Szenario->SpeichernInText();
 }
 
 void TFMain::SBSaveClick() {
@@ -1022,6 +1077,7 @@ bool TFMain::DateiSpeichern(const QString& pfad) {
     }
     Dateiname = QFileInfo(pfad).absoluteFilePath();
     TitelAuffrischen();
+    StandMerken();
     return true;
 }
 
@@ -1067,6 +1123,7 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     Dateiname = QFileInfo(pfad).absoluteFilePath();
     TitelAuffrischen();
     SeiteZeigen();
+    StandMerken();
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 
 class QCheckBox;
+class QImage;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -62,6 +64,13 @@ public:
 
     void setzeMeldung(TMeldung meldung);
     void setzeDateiwahl(TDateiwahl dateiwahl);
+    // "Beispiele": returns the example file chosen in the gallery or an empty string
+    // (default: the gallery TFBeispiele, modal). Tests hand in their own.
+    void setzeBeispielwahl(std::function<QString()> wahl);
+    // "Bild speichern ...": the PNG file dialog (default: BildDateiWaehlen).
+    void setzeBildwahl(std::function<QString(const QString& vorschlag)> wahl);
+    // The design view as the user sees it (what "Bild speichern ..." writes).
+    const QImage& entwurfsbild() const;
     // Seeds the generator that decides whether the donation request appears.
     void setzeZufallsSaat(std::uint32_t saat);
 
@@ -106,6 +115,10 @@ public slots:
     void BSimulationClick();
     void BLoeschenClick();
     void CBexaktClick();
+    // Gallery of example scenarios; the one chosen is opened like "Öffnen".
+    void BBeispieleClick();
+    // Writes the design view as PNG.
+    void BBildSpeichernClick();
 
     void SBPunktfErregersetzenClick();
     void SBVertGittersetzenClick();
@@ -155,6 +168,11 @@ private:
     // (the simulation frees its objects right after this).
     void SzenarioVerlassen(bool exakt);
     bool Frage(const QString& titel, const QString& text, bool mitAbbrechen);
+    // Before another scenario replaces this one: true when nothing changed since it was
+    // opened, saved or made new, or when the user agrees to discard the changes.
+    bool VerwerfenErlaubt();
+    // Remembers the scenario as it is now as the unchanged state.
+    void StandMerken();
 
     // Model state.
     std::unique_ptr<TSimulation> Simulation;
@@ -187,6 +205,10 @@ private:
 
     TMeldung Meldung;
     TDateiwahl Dateiwahl;
+    std::function<QString()> Beispielwahl;
+    std::function<QString(const QString&)> Bildwahl;
+    // The scenario file's text when it was last opened, saved or made new.
+    std::string GespeicherterStand;
     std::mt19937 Zufall;
 
     // Controls (names as in the form design).
@@ -204,6 +226,8 @@ private:
     QPushButton* BInformation = nullptr;
     QPushButton* BSimulation = nullptr;
     QPushButton* BLoeschen = nullptr;
+    QPushButton* BBeispiele = nullptr;
+    QPushButton* BBildSpeichern = nullptr;
     QToolButton* Platzierknoepfe[7] = {};
     // The property pages; they read and fill themselves, this window says which and when.
     TEigenschaftsseiten* PCEigenschaften = nullptr;

@@ -3,7 +3,9 @@
 #include "engine/Simulation.h"
 #include "scene/Farbskala.h"
 #include "scene/KameraFormeln.h"
+#include "ui/Bildexport.h"
 #include "ui/FInfo.h"
+#include "ui/FMesspunkte.h"
 #include "ui/Zahleneingabe.h"
 
 #include <QCheckBox>
@@ -230,6 +232,12 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     TBFarbskala->setRange(0, 100);
     TBFarbskala->setValue(100);
     BHilfe = new QPushButton(QStringLiteral("Hilfe, Tipps ..."), s);
+    BMesspunkte = new QPushButton(QStringLiteral("Messpunkte ..."), s);
+    BMesspunkte->setObjectName(QStringLiteral("BMesspunkte"));
+    BMesspunkte->setToolTip(QStringLiteral("Auslenkung der Beobachtungspunkte über der Zeit und "
+                                           "Profil der geraden Schnitte als Diagramm"));
+    BBildSpeichern = new QPushButton(QStringLiteral("Bild speichern ..."), s);
+    BBildSpeichern->setObjectName(QStringLiteral("BBildSpeichern"));
 
     // Start and Stop share their place: one of them is hidden at any time.
     auto* spalte = new QVBoxLayout(s);
@@ -256,6 +264,8 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     spalte->addWidget(PBFarbskala);
     spalte->addWidget(TBFarbskala);
     spalte->addSpacing(6);
+    spalte->addWidget(BMesspunkte);
+    spalte->addWidget(BBildSpeichern);
     spalte->addWidget(BHilfe);
     spalte->addStretch(1);
     SteuerungsBereich->setWidget(Steuerung);
@@ -268,6 +278,8 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     connect(BBStop, &QPushButton::clicked, this, &TFSimu3d::BBStopClick);
     connect(BReset, &QPushButton::clicked, this, &TFSimu3d::BResetClick);
     connect(BHilfe, &QPushButton::clicked, this, &TFSimu3d::BHilfeClick);
+    connect(BMesspunkte, &QPushButton::clicked, this, &TFSimu3d::BMesspunkteClick);
+    connect(BBildSpeichern, &QPushButton::clicked, this, &TFSimu3d::BBildSpeichernClick);
     connect(CBKamerafahrt, &QCheckBox::toggled, this, &TFSimu3d::CBKamerafahrtClick);
     connect(CBBox, &QCheckBox::toggled, this, &TFSimu3d::CBBoxClick);
     connect(BKamPosNeu, &QPushButton::clicked, this, &TFSimu3d::BKamPosNeuClick);
@@ -299,6 +311,7 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
 }
 
 TFSimu3d::~TFSimu3d() {
+    Messpunkte.reset();
     Kadenzer.stop();
     KadenzerAn = false;
     // The viewer draws and frees its GL objects with the scene, which is a member of this
@@ -311,7 +324,8 @@ int TFSimu3d::Spaltenbereichbreite(bool mitRollbalken) const {
     // A pending layout request first refreshes the sizes the rows keep (Start/Stop).
     Steuerung->layout()->activate();
     const int spalte = std::max(Spaltenbreite, Steuerung->layout()->minimumSize().width());
-    const int balken = mitRollbalken ? SteuerungsBereich->verticalScrollBar()->sizeHint().width() : 0;
+    const int balken =
+        mitRollbalken ? SteuerungsBereich->verticalScrollBar()->sizeHint().width() : 0;
     return spalte + balken;
 }
 
@@ -338,6 +352,7 @@ void TFSimu3d::resizeEvent(QResizeEvent* e) {
 
 void TFSimu3d::Zeigen(TSimulation& simulation) {
     Simulation = &simulation;
+    if (Messpunkte) Messpunkte->setzeSimulation(simulation);
     HoehenfeldInitialisieren();
     show();
     raise();
@@ -374,6 +389,8 @@ void TFSimu3d::HoehenfeldInitialisieren() {
     Szene.Hoehenfeld.Einrichten(Abbildung.Abtastung, s.Daempfungsrand, s.ymax, GITTERMAX);
     BloeckeAufbauen(s, Abbildung, Szene.Bloecke);
     Kamerazeit = 0.0f;
+    // The graphs start afresh with the points of the scenario as it is now.
+    Messreihen.Einrichten(s);
     FlaecheAuffrischen();
     OverlaysAuffrischen();
     GLSceneViewer1->update();
@@ -409,6 +426,32 @@ void TFSimu3d::NeuesSzenario() {
 
 void TFSimu3d::TitelSetzen(const QString& dateiname) {
     setWindowTitle(dateiname);
+    Dateiname = dateiname;
+}
+
+// --- picture and graphs --------------------------------------------------------------------------
+
+QImage TFSimu3d::bild() const {
+    return GLSceneViewer1->grabFramebuffer();
+}
+
+void TFSimu3d::BBildSpeichernClick() {
+    const QString vorschlag = BildVorschlag(Dateiname, QStringLiteral("_3d"));
+    const QString pfad = Bildwahl ? Bildwahl(vorschlag) : BildDateiWaehlen(this, vorschlag);
+    if (pfad.isEmpty()) return;
+    QString fehler;
+    if (!BildSchreiben(bild(), pfad, fehler)) Melden(QStringLiteral("Fehler:"), fehler);
+}
+
+TFMesspunkte* TFSimu3d::messpunkte() {
+    if (!Messpunkte) Messpunkte = std::make_unique<TFMesspunkte>(Messreihen, *Simulation, this);
+    return Messpunkte.get();
+}
+
+void TFSimu3d::BMesspunkteClick() {
+    TFMesspunkte* m = messpunkte();
+    m->show();
+    m->raise();
 }
 
 TSzenarioAbschnitt* TFSimu3d::AnzeigeAbschnitt() {
@@ -522,6 +565,7 @@ void TFSimu3d::Bildereignis() {
                    : QStringLiteral("Das Gitter passt nicht in die Simulation. Die Simulation "
                                     "wurde angehalten."));
     } else if (!Gestoppt) {
+        Messreihen.Aufnehmen(s);
         if (!CBZeitraffer->isChecked() || n % 20 == 0) {
             if (!(fahrt && n % 2 != 0)) {
                 FlaecheAuffrischen();
@@ -790,6 +834,12 @@ void TFSimu3d::AnzeigeSetzen(const TAnzeigeDaten& d) {
             QString::fromStdString(c.name),
             TKameraPosition{QVector3D(c.cx, c.cy, c.cz), QVector3D(c.cdx, c.cdy, c.cdz),
                             QVector3D(c.cux, c.cuy, c.cuz), QVector3D(c.lx, c.ly, c.lz)});
+    }
+    // A scenario that brings camera positions is seen from the first of them (the examples
+    // store the view that shows their phenomenon).
+    if (!Kamerapositionen.empty()) {
+        LBKamPos->setCurrentRow(0);
+        LBKamPosClick(0);
     }
     // A button set to true takes over its group; false leaves the group as it is (a group
     // always keeps one button).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Messreihen.h"
 #include "files/SzenarioAbschnitt.h"
 #include "scene/Szene.h"
 #include "scene/SzenenAufbau.h"
@@ -26,6 +27,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class TFInfo;
+class TFMesspunkte;
 class TFSimu3d;
 class TSimulation;
 
@@ -109,6 +111,17 @@ public:
     // not block, since a note may come from a frame event; tests record the call instead.
     using TMeldung = std::function<void(const QString& titel, const QString& text)>;
     void setzeMeldung(TMeldung meldung) { Meldung = std::move(meldung); }
+    // "Bild speichern ...": the PNG file dialog (default: BildDateiWaehlen); tests hand in
+    // their own.
+    void setzeBildwahl(std::function<QString(const QString& vorschlag)> wahl) {
+        Bildwahl = std::move(wahl);
+    }
+    // What the viewer shows, at its size, read back from its framebuffer.
+    QImage bild() const;
+    // The samples of the observation points, one per simulation step, for "Messpunkte".
+    const TMessreihen& messreihen() const { return Messreihen; }
+    // The window "Messpunkte ..." shows (created on first use).
+    TFMesspunkte* messpunkte();
 
     // One frame event: camera ride step, one simulation step unless stopped, rebuild of the
     // surface and overlays (every 20th step in time-lapse, every second during a ride), time
@@ -165,6 +178,8 @@ public:
     QRadioButton* RBZAuslenkung = nullptr;
     QRadioButton* RBZAmplitude = nullptr;
     QPushButton* BHilfe = nullptr;
+    QPushButton* BBildSpeichern = nullptr;
+    QPushButton* BMesspunkte = nullptr;
     QLabel* PBFarbskala = nullptr;
     QSlider* TBFarbskala = nullptr;
 
@@ -183,6 +198,8 @@ public slots:
     void RBFarbeClick();
     void RBZClick();
     void TBFarbskalaChange(int position);
+    void BBildSpeichernClick();
+    void BMesspunkteClick();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -236,4 +253,8 @@ private:
     TFInfo* Info = nullptr;
     std::function<void()> HilfeAnzeige;
     TMeldung Meldung;
+    std::function<QString(const QString&)> Bildwahl;
+    QString Dateiname; // scenario file name shown in the caption, for the picture's name
+    TMessreihen Messreihen;
+    std::unique_ptr<TFMesspunkte> Messpunkte;
 };

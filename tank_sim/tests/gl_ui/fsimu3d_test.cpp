@@ -5,13 +5,17 @@
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
 #include "files/LoadSave.h"
+#include "files/SzenarioDatei.h"
 #include "tests/Beschriftungspruefung.h"
+#include "ui/FMesspunkte.h"
 #include "ui/FSimu3d.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QOpenGLContext>
 #include <QPushButton>
@@ -496,8 +500,7 @@ TEST_F(Simu3d, SchliessenNachDemZeichnenRuftDenViewerNichtMehr) {
     QObject::connect(kontext, &QOpenGLContext::aboutToBeDestroyed, [&] {
         gemeldet = true;
         // Compares the receiver's address only; the viewer is not touched.
-        nochVerbunden =
-            QObject::disconnect(kontext, SIGNAL(aboutToBeDestroyed()), viewer, nullptr);
+        nochVerbunden = QObject::disconnect(kontext, SIGNAL(aboutToBeDestroyed()), viewer, nullptr);
     });
     w.reset();
     EXPECT_TRUE(gemeldet);
@@ -506,12 +509,12 @@ TEST_F(Simu3d, SchliessenNachDemZeichnenRuftDenViewerNichtMehr) {
 
 // The controls of the column, each of which the user must be able to reach.
 std::vector<QWidget*> Spaltensteuerelemente(const TFSimu3d& f) {
-    return {f.BEntwurfsfenster, f.BBStart,       f.BReset,        f.CBKamerafahrt,
-            f.CBBox,            f.CBZeitraffer,  f.CBRegen,       f.Label1,
-            f.Label2,           f.LBKamPos,      f.BKamPosNeu,    f.BKamposLoeschen,
-            f.BStartansicht,    f.GBFarbe,       f.RBBlau,        f.RBAuslenkung,
-            f.RBAmplitude,      f.GBZ,           f.RBZNull,       f.RBZAuslenkung,
-            f.RBZAmplitude,     f.PBFarbskala,   f.TBFarbskala,   f.BHilfe};
+    return {
+        f.BEntwurfsfenster, f.BBStart,         f.BReset,        f.CBKamerafahrt, f.CBBox,
+        f.CBZeitraffer,     f.CBRegen,         f.Label1,        f.Label2,        f.LBKamPos,
+        f.BKamPosNeu,       f.BKamposLoeschen, f.BStartansicht, f.GBFarbe,       f.RBBlau,
+        f.RBAuslenkung,     f.RBAmplitude,     f.GBZ,           f.RBZNull,       f.RBZAuslenkung,
+        f.RBZAmplitude,     f.PBFarbskala,     f.TBFarbskala,   f.BHilfe};
 }
 
 // Whether `c` lies wholly inside the visible part of the column and inside the window.
@@ -622,8 +625,8 @@ TEST_F(Simu3d, KamerapositionMitDenPfeiltastenWaehlen) {
     const struct {
         Qt::Key taste;
         int zeile;
-    } faelle[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0},
-                  {Qt::Key_End, 2}};
+    } faelle[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}, {Qt::Key_End, 2}};
     for (const auto& f : faelle) {
         k.Position = QVector3D(0, -9, 1);
         QTest::keyClick(w->LBKamPos, f.taste);
@@ -785,6 +788,113 @@ TEST_F(Simu3d, HoechstensHundertKamerapositionen) {
     const TDateiErgebnis e = datei2.LadenAusText(text);
     EXPECT_TRUE(e.ok()) << e.meldung;
     EXPECT_EQ(w2.kamerapositionen().size(), 100u);
+}
+
+} // namespace
+
+// --- examples, picture export and the probe graphs -------------------------------------------
+
+namespace {
+
+TEST_F(Simu3d, GeladeneKamerapositionWirdGezeigt) {
+    TAnzeigeDaten d;
+    d.RBBlau = false;
+    d.RBAmplitude = true;
+    TKameraDaten k;
+    k.name = "Kamerapos1";
+    k.cx = 0, k.cy = -7, k.cz = 6;
+    d.Kamerapositionen.push_back(k);
+    static_cast<TAnzeigeAbschnitt*>(w->AnzeigeAbschnitt())->Setzen(d);
+    EXPECT_EQ(w->gewaehlteKameraposition(), 0);
+    EXPECT_EQ(w->szene().Kamera.Position, QVector3D(0, -7, 6));
+    EXPECT_TRUE(w->RBAmplitude->isChecked());
+}
+
+TEST_F(Simu3d, BildSpeichernSchreibtDenFramebuffer) {
+    Doppelspalt(*sim);
+    w->Zeigen(*sim);
+    w->resize(900, 640);
+    w->BBStart->click();
+    Schritte(40);
+    w->BBStop->click();
+    Bild("bild_speichern");
+    const QString pfad = QDir::temp().filePath(QStringLiteral("tank_3d_bild_test.png"));
+    QFile::remove(pfad);
+    w->setzeBildwahl([&](const QString&) { return pfad; });
+    std::vector<QString> meldungen;
+    w->setzeMeldung([&](const QString& titel, const QString&) { meldungen.push_back(titel); });
+    w->BBildSpeichern->click();
+    EXPECT_TRUE(meldungen.empty());
+    const QImage gespeichert(pfad);
+    ASSERT_FALSE(gespeichert.isNull());
+    // The viewer's size (device pixels) and, the simulation stopped, its picture exactly.
+    const QImage eigen = w->bild().convertToFormat(gespeichert.format());
+    EXPECT_EQ(gespeichert.size(), w->viewer()->size() * w->viewer()->devicePixelRatio());
+    EXPECT_TRUE(gespeichert == eigen) << "pixel for pixel";
+    QFile::remove(pfad);
+
+    w->setzeBildwahl([](const QString&) { return QStringLiteral("/gibt/es/nicht/x.png"); });
+    w->BBildSpeichern->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Fehler:"));
+}
+
+TEST_F(Simu3d, MesspunkteNehmenJedenSchrittAufUndStehenImHalt) {
+    Doppelspalt(*sim);
+    w->Zeigen(*sim);
+    EXPECT_EQ(w->messreihen().Anzahl(), 0u);
+    EXPECT_EQ(w->messreihen().Kurven(), 1);
+    w->BBStart->click();
+    Schritte(25);
+    EXPECT_EQ(w->messreihen().Anzahl(), 25u);
+    EXPECT_FLOAT_EQ(w->messreihen().Neueste(), sim->Zeit);
+    w->BBStop->click();
+    Schritte(10);
+    EXPECT_EQ(w->messreihen().Anzahl(), 25u) << "pauses with the simulation";
+    w->BMesspunkte->click();
+    ASSERT_NE(w->messpunkte(), nullptr);
+    EXPECT_TRUE(w->messpunkte()->isVisible());
+    w->messpunkte()->Auffrischen();
+    EXPECT_EQ(w->messpunkte()->zeitkurven().size(), 1);
+    EXPECT_EQ(w->messpunkte()->zeitkurven()[0]->points().size(), 25);
+    EXPECT_EQ(w->messpunkte()->profilkurven().size(), 1);
+    // Reset: the graphs start again.
+    w->BReset->click();
+    EXPECT_EQ(w->messreihen().Anzahl(), 0u);
+}
+
+// The double slit of the gallery, opened with the window's display section: seen from its
+// stored camera in amplitude colours; after 40 s the probe graph holds the last 20 s.
+TEST_F(Simu3d, DoppelspaltBeispielMitMessgraph) {
+    TSzenarioDatei datei(*sim);
+    datei.setzeAnzeige(w->AnzeigeAbschnitt());
+    const std::string pfad = (QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/share/tank_sim/examples/04_doppelspalt.oxq"))
+                                 .toStdString();
+    ASSERT_TRUE(datei.Laden(pfad).ok());
+    sim->Zuruecksetzen();
+    sim->BlendenEintragen();
+    w->Zeigen(*sim);
+    w->resize(900, 640);
+    EXPECT_TRUE(w->RBAmplitude->isChecked());
+    EXPECT_EQ(w->gewaehlteKameraposition(), 0);
+    EXPECT_EQ(w->szene().Kamera.Position, w->kamerapositionen()[0].c);
+    w->BBStart->click();
+    Schritte(400);
+    w->BMesspunkte->click();
+    w->messpunkte()->Auffrischen();
+    const QList<QPointF> p = w->messpunkte()->zeitkurven().at(0)->points();
+    EXPECT_GE(p.size(), 200);
+    double groesste = 0;
+    for (const QPointF& q : p)
+        groesste = std::max(groesste, std::abs(q.y()));
+    EXPECT_GT(groesste, 0.005) << "the wave behind the slits has reached the point";
+    Bild("doppelspalt_beispiel");
+    const QString ordner = qEnvironmentVariable("TANK_BILDER");
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w->messpunkte()));
+        w->messpunkte()->grab().save(ordner + "/messpunkte.png");
+    }
 }
 
 } // namespace
