@@ -1020,7 +1020,12 @@ void TFMain::BBeispieleClick() {
         if (galerie.exec() == QDialog::Accepted) pfad = galerie.gewaehlteDatei();
     }
     if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
-    DateiOeffnen(pfad);
+    // An example is a template: saving proposes its name in the user's folder, not the
+    // installed file.
+    if (DateiOeffnen(pfad)) {
+        Dateiname = QFileInfo(pfad).fileName();
+        TitelAuffrischen();
+    }
 }
 
 void TFMain::BBildSpeichernClick() {

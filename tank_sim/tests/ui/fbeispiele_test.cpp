@@ -73,7 +73,8 @@ TEST_F(FMainBeispieleTest, BeispielOeffnenWieOeffnen) {
     EXPECT_EQ(sim().Erreger.size(), 1u);
     EXPECT_EQ(sim().Blenden.size(), 1u);
     EXPECT_EQ(sim().Beobachtungspunkte.size(), 1u);
-    EXPECT_EQ(f->dateiname(), QFileInfo(wahl).absoluteFilePath());
+    // An example opens as a template: its name without the installed folder.
+    EXPECT_EQ(f->dateiname(), QFileInfo(wahl).fileName());
     EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral("04_doppelspalt.oxq")));
 
     // Another example right away: unchanged, so no question.
