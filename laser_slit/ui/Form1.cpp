@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -470,10 +471,17 @@ void TForm1::TrefferCheckBoxClick() {
     }
     histogramm_.Zuruecksetzen();
     TrefferfensterAuffrischen();
-    // Beside the screen: right of its group box where the desktop has room, else over the
-    // lower right corner of the window.
-    const QPoint rechtsOben = GroupBox1->mapToGlobal(QPoint(GroupBox1->width() + 8, 0));
-    Trefferfenster->move(rechtsOben);
+    // Beside the screen: right of its group box, pushed back onto the desktop where it has no
+    // room there.
+    QPoint lage = GroupBox1->mapToGlobal(QPoint(GroupBox1->width() + 8, 0));
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        lage.setX(
+            std::max(frei.left(), std::min(lage.x(), frei.right() - Trefferfenster->width())));
+        lage.setY(
+            std::max(frei.top(), std::min(lage.y(), frei.bottom() - Trefferfenster->height())));
+    }
+    Trefferfenster->move(lage);
     Trefferfenster->show();
     Trefferfenster->raise();
 }
