@@ -30,9 +30,22 @@ void TSchirmansicht::ZeigeSchirmbild(const TBild& schirmbild) {
     }
 }
 
-void TSchirmansicht::Takt(TLaserModell& modell, bool dichte) {
+void TSchirmansicht::Takt(TLaserModell& modell, bool dichte, TLangzeitbelichtung* belichtung) {
     modell.Takt();
+    if (belichtung) {
+        belichtung->Eintragen(modell.TaktTreffer(), modell.TrefferFleckform());
+        // Schirmbild is made anew by every Takt, so the normal display returns with the next
+        // tick after the long exposure ends.
+        belichtung->Zeichnen(modell.Schirmbild, modell.Laserfarbe);
+    }
     // Applied to the fresh picture of every tick, so the curve never accumulates.
+    if (dichte) modell.KurveEinblenden();
+    ZeigeSchirmbild(modell.Schirmbild);
+}
+
+void TSchirmansicht::ZeigeBelichtung(TLaserModell& modell, bool dichte,
+                                     TLangzeitbelichtung& belichtung) {
+    belichtung.Zeichnen(modell.Schirmbild, modell.Laserfarbe);
     if (dichte) modell.KurveEinblenden();
     ZeigeSchirmbild(modell.Schirmbild);
 }

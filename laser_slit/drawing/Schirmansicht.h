@@ -7,6 +7,7 @@
 // in its paint event. Frame and scale are drawn only by SchirmAus and Neuzeichnen; a tick copies
 // the screen alone.
 
+#include "model/Langzeitbelichtung.h"
 #include "model/LaserModell.h"
 
 #include <QImage>
@@ -32,9 +33,13 @@ public:
     // Copy `schirmbild` to (10, 15).
     void ZeigeSchirmbild(const TBild& schirmbild);
 
-    // Timer tick: Takt; with `dichte` ("Verteilung einblenden") Kurvenbild ORed into
-    // Schirmbild; Schirmbild copied to the picture.
-    void Takt(TLaserModell& modell, bool dichte);
+    // Timer tick: Takt; with `belichtung` ("Langzeitbelichtung") the tick's hits are added to
+    // it and its picture replaces Schirmbild; with `dichte` ("Verteilung einblenden") Kurvenbild
+    // ORed into Schirmbild; Schirmbild copied to the picture. Without `belichtung` this is the
+    // normal display, untouched by the long exposure.
+    void Takt(TLaserModell& modell, bool dichte, TLangzeitbelichtung* belichtung = nullptr);
+    // The long exposure's picture at once (after switching it on: black), with the curve.
+    void ZeigeBelichtung(TLaserModell& modell, bool dichte, TLangzeitbelichtung& belichtung);
     // Laser off: frame, scale, Schirmbild black (plus the curve with `dichte`), copied.
     void SchirmAus(TLaserModell& modell, bool dichte);
     // Repaint: frame and scale; while the laser is off the screen is made black plus the curve

@@ -168,7 +168,8 @@ bool TLaserModell::Treffer(int laenge, int& x, int& y) {
     return x >= 0 && x < SchirmBreite;
 }
 
-void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
+void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll,
+                                     std::vector<TTrefferort>* orte) {
     const int laenge = LesbareListenlaenge();
     if (laenge <= 0) return;
     const int form = Fleckform;
@@ -187,6 +188,7 @@ void TLaserModell::ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll) {
     for (int n = 0; n < ProSchub; ++n) {
         int x = 0, y = 0;
         if (!Treffer(laenge, x, y)) continue;
+        if (orte) orte->push_back({x, y});
         if (form == 1) {
             puffer.Wert(x, y) = wert;
         } else if (form == 2) {
@@ -213,7 +215,8 @@ void TLaserModell::ZeichneGedimmt(TBild& puffer) {
     ZeichneGedimmtIn(puffer, nullptr);
 }
 
-void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
+void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll,
+                                    std::vector<TTrefferort>* orte) {
     if (Listenlaenge <= 0) return;
     const TIntDef& e = Eintrag();
     const int v = std::clamp(Verstaerkung, 2, VerstaerkungMax);
@@ -234,6 +237,7 @@ void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
         for (int n = 0; n < ProSchub; ++n) {
             int x = 0, y = 0;
             if (!Treffer(laenge, x, y)) continue;
+            if (orte) orte->push_back({x, y});
             const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
             puffer.Daten()[stelle] = spaltenwert_[std::size_t(x)];
             if (protokoll) protokoll->push_back({stelle, spaltenwert_[std::size_t(x)]});
@@ -265,11 +269,12 @@ void TLaserModell::ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll) {
         }
         for (int n = anfang; n < ende; ++n) {
             const int x = spalten[eintraege[std::size_t(n - anfang)]];
-            const std::uint32_t stelle =
-                std::uint32_t(zeilen[std::size_t(n - anfang)] * SchirmBreite + x);
+            const int y = zeilen[std::size_t(n - anfang)];
+            const std::uint32_t stelle = std::uint32_t(y * SchirmBreite + x);
             const std::uint32_t wert = spaltenwert_[std::size_t(x)];
             p[stelle] = wert;
             if (eintrag) eintrag[n] = {stelle, wert};
+            if (orte) orte->push_back({x, y});
         }
     }
 }
@@ -279,6 +284,9 @@ std::optional<int> TLaserModell::StufeEinrichten() {
     Verstaerkung = std::clamp(Verstaerkung, VerstaerkungMin, VerstaerkungMax);
     if (ZufallVonUhr) Zufall.SaeenVonUhr();
     const TIntDef& e = Eintrag();
+    taktTreffer_.clear();
+    // The list of a tick's hits never grows inside Takt.
+    if (e.Typ <= 2) taktTreffer_.reserve(std::size_t(std::max(e.ProSchub, 0)));
     const std::size_t v = std::size_t(Verstaerkung);
     switch (e.Typ) {
     case 1: {
@@ -341,6 +349,7 @@ std::optional<int> TLaserModell::StufeEinrichten() {
 
 void TLaserModell::Takt() {
     const TIntDef& e = Eintrag();
+    taktTreffer_.clear();
     const bool sichtbar = Verstaerkung > 1;
     switch (e.Typ) {
     case 1:
@@ -357,11 +366,11 @@ void TLaserModell::Takt() {
         protokoll.clear();
         if (e.Typ == 1) {
             if (++Taktzaehler >= TakteJeSchub) {
-                ZeichnePhotonenIn(neu, &protokoll);
+                ZeichnePhotonenIn(neu, &protokoll, &taktTreffer_);
                 Taktzaehler = 0;
             }
         } else {
-            ZeichneGedimmtIn(neu, &protokoll);
+            ZeichneGedimmtIn(neu, &protokoll, &taktTreffer_);
         }
         Eintragen(protokoll);
         Ringindex = (Ringindex + 1) % Ringlaenge;

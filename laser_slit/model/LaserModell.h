@@ -25,6 +25,13 @@
 
 namespace laser {
 
+// Where one photon landed: pixel column x (0..800) and row y (0..229); at Typ 1 the anchor of
+// its spot as ZeichnePhotonen places it.
+struct TTrefferort {
+    int x = 0;
+    int y = 0;
+};
+
 class TLaserModell : public TVariablen {
 public:
     TLaserModell();
@@ -61,6 +68,13 @@ public:
 
     // Advance Schirmbild by one tick.
     void Takt();
+
+    // The photons of the last Takt in the order they were drawn: empty after a tick without a
+    // batch, at amplification position 1 of Typ 1-3 and at Typ 3-5, whose pictures are not made
+    // of single hits. Only reading them changes nothing in the pictures or the random sequence.
+    const std::vector<TTrefferort>& TaktTreffer() const { return taktTreffer_; }
+    // Shape code of the spots of these hits: Fleckform at Typ 1, a single pixel (1) otherwise.
+    int TrefferFleckform() const { return Eintrag().Typ == 1 ? Fleckform : 1; }
 
     // OR Kurvenbild into Schirmbild (the "Verteilung einblenden" overlay of one tick).
     void KurveEinblenden();
@@ -106,8 +120,11 @@ private:
     // One hit from the first `laenge` entries of Trefferliste: pixel column x and row y. False
     // when a hand-made list names a column outside the screen; the draw is used up all the same.
     bool Treffer(int laenge, int& x, int& y);
-    void ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll);
-    void ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll);
+    // `orte`, where given, receives every hit drawn.
+    void ZeichnePhotonenIn(TBild& puffer, TProtokoll* protokoll,
+                           std::vector<TTrefferort>* orte = nullptr);
+    void ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll,
+                          std::vector<TTrefferort>* orte = nullptr);
     void RingZusammenfassen();
     void SummeNeuAufbauen();
     void Eintragen(const TProtokoll& protokoll);
@@ -133,6 +150,8 @@ private:
     // Trefferliste as pixel columns 0..800 in 16 bits: half the cache footprint in the hot loop.
     std::vector<std::uint16_t> trefferspalten_;
     bool summeEinfach_ = false;
+    // The hits of the last tick; room for ProSchub of them is made in StufeEinrichten.
+    std::vector<TTrefferort> taktTreffer_;
 };
 
 } // namespace laser

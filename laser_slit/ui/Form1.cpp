@@ -7,14 +7,19 @@
 #include "Gestaltung.h"
 #include "Glyphen.h"
 #include "SchirmPaintBox.h"
+#include "Trefferfenster.h"
 
+#include "drawing/Bilddatei.h"
 #include "drawing/Druckseite.h"
+#include "drawing/Histogrammkurven.h"
 #include "drawing/Schirmansicht.h"
 #include "model/Anzeigetexte.h"
 #include "model/Konstanten.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,6 +172,22 @@ void TForm1::Baue() {
     InfoButton = Knopf(Flaeche, QStringLiteral("Info"), 639, 620, 130, 33);
     EndeButton = Knopf(Flaeche, QStringLiteral("ENDE"), 792, 620, 134, 33);
 
+    // The row below: long exposure, picture export, histogram.
+    Panel4 = Gestaltung::Tafel(Flaeche, 85, 662, 292, 62);
+    LangzeitCheckBox = new QCheckBox(QStringLiteral("Langzeitbelichtung"), Panel4);
+    LangzeitCheckBox->adjustSize();
+    LangzeitCheckBox->move(16, 8);
+    LangzeitCheckBox->setEnabled(false);
+    PhotonenLabel = Gestaltung::Text(Panel4, QString(), 40, 34);
+    PhotonenLabel->setFont(Gestaltung::Schrift(14, false));
+    BildSpeichernButton = Knopf(Flaeche, QStringLiteral("Bild speichern ..."), 394, 662, 231, 33);
+    Panel5 = Gestaltung::Tafel(Flaeche, 639, 662, 287, 39);
+    TrefferCheckBox = new QCheckBox(QStringLiteral("  Trefferverteilung"), Panel5);
+    TrefferCheckBox->adjustSize();
+    TrefferCheckBox->move(18, 11);
+    Trefferfenster = new TTrefferfenster(this);
+    Trefferfenster->Geschlossen = [this] { TrefferCheckBox->setChecked(false); };
+
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
 
@@ -189,6 +211,9 @@ void TForm1::Baue() {
     connect(InfoButton, &QPushButton::clicked, this, &TForm1::InfoButtonClick);
     connect(EndeButton, &QPushButton::clicked, this, &TForm1::EndeButtonClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(LangzeitCheckBox, &QCheckBox::toggled, this, &TForm1::LangzeitCheckBoxClick);
+    connect(TrefferCheckBox, &QCheckBox::toggled, this, &TForm1::TrefferCheckBoxClick);
+    connect(BildSpeichernButton, &QPushButton::clicked, this, &TForm1::BildSpeichernButtonClick);
 }
 
 int TForm1::PixelJeCmVonDpi(double dpi) {
@@ -238,6 +263,7 @@ void TForm1::BedienungFreigeben() {
     IntensitaetErhoehenBitBtn->setEnabled(v.Stufe != laser::StufeMax);
     SetzeSchieber(v.Verstaerkung);
     VerstaerkungScrollBar->setEnabled(modell_->Eintrag().Typ != 5);
+    LangzeitFreigeben();
 }
 
 void TForm1::BedienungSperren() {
@@ -245,6 +271,7 @@ void TForm1::BedienungSperren() {
     IntensitaetErhoehenBitBtn->setEnabled(false);
     SetzeSchieber(modell_->Verstaerkung);
     VerstaerkungScrollBar->setEnabled(false);
+    LangzeitFreigeben();
 }
 
 void TForm1::Neuaufbau() {
@@ -254,6 +281,9 @@ void TForm1::Neuaufbau() {
     BedienungSperren();
     modell_->BereiteVor();
     SchirmAus();
+    // New parameters, new distribution: the recorded hits belong to the old one.
+    histogramm_.Zuruecksetzen();
+    TrefferfensterAuffrischen();
 }
 
 void TForm1::StufeEinrichten() {
@@ -279,6 +309,7 @@ void TForm1::EinAusButtonClick() {
     } else {
         Timer1->stop();
         laserAn_ = false;
+        LangzeitBeenden();
         EinfrierenButton->setEnabled(false);
         ParameterButton->setEnabled(true);
         BedienungSperren();
@@ -312,6 +343,9 @@ void TForm1::EinfrierenButtonClick() {
 void TForm1::IntensitaetErhoehenBitBtnClick() {
     if (!laserAn_ || eingefroren_ || modell_->Stufe >= laser::StufeMax) return;
     modell_->StufeErhoehen(BeibehaltenCheckBox->isChecked());
+    LangzeitBeenden();
+    histogramm_.Zuruecksetzen();
+    TrefferfensterAuffrischen();
     ZeigeLeistung();
     StufeEinrichten();
     BedienungFreigeben();
@@ -320,6 +354,9 @@ void TForm1::IntensitaetErhoehenBitBtnClick() {
 void TForm1::IntensitaetErniedrigenBitBtnClick() {
     if (!laserAn_ || eingefroren_ || modell_->Stufe <= laser::StufeMin) return;
     modell_->StufeVerringern(BeibehaltenCheckBox->isChecked());
+    LangzeitBeenden();
+    histogramm_.Zuruecksetzen();
+    TrefferfensterAuffrischen();
     ZeigeLeistung();
     StufeEinrichten();
     BedienungFreigeben();
@@ -382,12 +419,113 @@ void TForm1::EndeButtonClick() {
 
 void TForm1::Timer1Timer() {
     if (!laserAn_ || eingefroren_) return;
-    ansicht_->Takt(*modell_, DichteCheckBox->isChecked());
+    const bool langzeit = LangzeitCheckBox->isChecked();
+    ansicht_->Takt(*modell_, DichteCheckBox->isChecked(), langzeit ? &belichtung_ : nullptr);
     SchirmPaintBox->update();
+    if (langzeit) ZeigePhotonen();
+    if (TrefferCheckBox->isChecked()) {
+        histogramm_.Eintragen(modell_->TaktTreffer());
+        TrefferfensterAuffrischen();
+    }
+}
+
+// --- Long exposure, histogram and picture export ---------------------------------------------
+
+void TForm1::LangzeitFreigeben() {
+    const bool einzeltreffer = modell_->Eintrag().Typ <= 2;
+    LangzeitCheckBox->setEnabled(laserAn_ && !eingefroren_ && einzeltreffer);
+}
+
+void TForm1::LangzeitBeenden() {
+    const QSignalBlocker stumm(LangzeitCheckBox);
+    LangzeitCheckBox->setChecked(false);
+    Gestaltung::SetzeText(PhotonenLabel, QString());
+}
+
+void TForm1::ZeigePhotonen() {
+    Gestaltung::SetzeText(
+        PhotonenLabel,
+        QStringLiteral("Photonen: %1").arg(gebietsschema_.toString(belichtung_.Photonen())));
+}
+
+void TForm1::LangzeitCheckBoxClick() {
+    if (!LangzeitCheckBox->isChecked()) {
+        // The next tick shows the normal display again.
+        Gestaltung::SetzeText(PhotonenLabel, QString());
+        return;
+    }
+    // A fresh plate: black, no photon; the histogram starts with it so that both count the
+    // same photons.
+    belichtung_.Zuruecksetzen();
+    histogramm_.Zuruecksetzen();
+    ansicht_->ZeigeBelichtung(*modell_, DichteCheckBox->isChecked(), belichtung_);
+    SchirmPaintBox->update();
+    ZeigePhotonen();
+    TrefferfensterAuffrischen();
+}
+
+void TForm1::TrefferCheckBoxClick() {
+    if (!TrefferCheckBox->isChecked()) {
+        Trefferfenster->hide();
+        return;
+    }
+    histogramm_.Zuruecksetzen();
+    TrefferfensterAuffrischen();
+    // Beside the screen: right of its group box, pushed back onto the desktop where it has no
+    // room there.
+    QPoint lage = GroupBox1->mapToGlobal(QPoint(GroupBox1->width() + 8, 0));
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        lage.setX(
+            std::max(frei.left(), std::min(lage.x(), frei.right() - Trefferfenster->width())));
+        lage.setY(
+            std::max(frei.top(), std::min(lage.y(), frei.bottom() - Trefferfenster->height())));
+    }
+    Trefferfenster->move(lage);
+    Trefferfenster->show();
+    Trefferfenster->raise();
+}
+
+void TForm1::TrefferfensterAuffrischen() {
+    if (!Trefferfenster->isVisible() && !TrefferCheckBox->isChecked()) return;
+    Trefferfenster->Zeigen(laser::Histogrammkurven(histogramm_.Klassen(*modell_),
+                                                   modell_->PixelJeCm, histogramm_.Treffer()),
+                           modell_->Laserfarbe);
+}
+
+void TForm1::BildSpeichernButtonClick() {
+    // The picture of the moment of the click: a live screen moves on while the dialog is open.
+    const QImage bild = ansicht_->Bild().copy();
+    const QString vorschlag = QDir::home().filePath(QStringLiteral("Doppelspalt.png"));
+    QString pfad;
+    if (Dateidialog) {
+        pfad = Dateidialog(vorschlag);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Bild speichern"), vorschlag,
+                           QStringLiteral("PNG-Bilder (*.png)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.selectFile(vorschlag);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            pfad = dialog.selectedFiles().front();
+    }
+    if (pfad.isEmpty()) return;
+    QString meldung;
+    if (laser::BildSpeichern(bild, pfad, &meldung)) return;
+    if (Meldung) {
+        Meldung(meldung);
+        return;
+    }
+    QMessageBox fenster(QMessageBox::Warning, QStringLiteral("Bild speichern"), meldung,
+                        QMessageBox::Ok, this);
+    fenster.setWindowFlag(Qt::WindowStaysOnTopHint);
+    fenster.exec();
 }
 
 void TForm1::FormClose() {
     Timer1->stop();
+    Trefferfenster->hide();
     geschlossen_ = true;
 }
 

@@ -6,6 +6,12 @@
 // down/up, amplification slider with "Verstärkung beibehalten", the distribution overlay,
 // freeze, print, parameters, info and "ENDE". A 100 ms timer advances the picture (Takt).
 //
+// Below them: "Langzeitbelichtung" with its photon count (while on, the hits of the single
+// photon and dimmed levels stay on the screen and accumulate; off, or after a level change or
+// the laser going off, the normal display returns), "Bild speichern ..." (the screen as PNG,
+// live or frozen) and "Trefferverteilung", the histogram of the recorded hits against the
+// probability distribution in a graph beside the screen (TTrefferfenster).
+//
 // Two flags make the state: the laser is on or off, the picture is frozen or not. The laser is
 // off exactly while the laser button reads "Laser EIN", the picture frozen exactly while the
 // freeze button reads "weiter machen".
@@ -13,12 +19,15 @@
 // The window stays on top without system buttons, but a close request of the window manager
 // (or Alt+F4) ends the program the same clean way as "ENDE".
 
+#include "model/Langzeitbelichtung.h"
 #include "model/LaserModell.h"
+#include "model/Trefferhistogramm.h"
 
 #include <QLocale>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -35,6 +44,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TSchirmPaintBox;
+class TTrefferfenster;
 
 namespace laser {
 class TSchirmansicht;
@@ -63,6 +73,8 @@ public:
 
     laser::TLaserModell& Modell() { return *modell_; }
     const laser::TSchirmansicht& Ansicht() const { return *ansicht_; }
+    const laser::TLangzeitbelichtung& Belichtung() const { return belichtung_; }
+    const laser::TTrefferhistogramm& Histogramm() const { return histogramm_; }
     bool LaserAn() const { return laserAn_; }
     bool Eingefroren() const { return eingefroren_; }
 
@@ -98,6 +110,20 @@ public:
     QPushButton* EndeButton = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // Long exposure, picture export and hit histogram.
+    QFrame* Panel4 = nullptr;
+    QCheckBox* LangzeitCheckBox = nullptr;
+    QLabel* PhotonenLabel = nullptr; // "Photonen: n" while the long exposure is on
+    QPushButton* BildSpeichernButton = nullptr;
+    QFrame* Panel5 = nullptr;
+    QCheckBox* TrefferCheckBox = nullptr;
+    TTrefferfenster* Trefferfenster = nullptr;
+
+    // The file dialog of "Bild speichern ..." (proposes `vorschlag`, empty after a cancel) and
+    // the message when the file cannot be written; tests replace them. Null: the real dialogs.
+    std::function<QString(const QString& vorschlag)> Dateidialog;
+    std::function<void(const QString& text)> Meldung;
+
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
@@ -124,6 +150,11 @@ public:
     void InfoButtonClick();
     void EndeButtonClick();
     void Timer1Timer();
+    void LangzeitCheckBoxClick();
+    void TrefferCheckBoxClick();
+    // The screen area as the user sees it at the click (frame, scale and screen, live or
+    // frozen) as PNG, after the file dialog; a message when the file cannot be written.
+    void BildSpeichernButtonClick();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -132,10 +163,19 @@ private:
     void Baue();
     void SetzeSchieber(int position);
     void FormClose();
+    // The long exposure box is usable while the laser runs unfrozen at a level of single hits
+    // (Typ 1 and 2).
+    void LangzeitFreigeben();
+    // Long exposure off without touching the running display (level change, laser off).
+    void LangzeitBeenden();
+    void ZeigePhotonen();
+    void TrefferfensterAuffrischen();
 
     QLocale gebietsschema_;
     std::unique_ptr<laser::TLaserModell> modell_;
     std::unique_ptr<laser::TSchirmansicht> ansicht_;
+    laser::TLangzeitbelichtung belichtung_;
+    laser::TTrefferhistogramm histogramm_;
     bool laserAn_ = false;
     bool eingefroren_ = false;
     bool geschlossen_ = false;

@@ -116,6 +116,10 @@ public:
     std::function<bool()> Neu_fragen;
     // File dialog (speichern: save, else open) proposing `vorschlag`; empty after a cancel.
     std::function<std::string(bool speichern, const std::string& vorschlag)> Dateidialog;
+    // File dialog of "Bild speichern ..." (a PNG file) proposing `vorschlag`; empty after a
+    // cancel. And the message when the picture cannot be written (null: a message box).
+    std::function<std::string(const std::string& vorschlag)> Bilddialog;
+    std::function<void(const std::string& text)> Bildmeldung;
     // The info window (modal).
     std::function<void()> Info_zeigen;
     // Opens a web or mail address (null: the desktop's default programs).
@@ -165,6 +169,8 @@ public:
     void Laden1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    // The laboratory picture as the user sees it, as PNG (the entry has no language text).
+    void Bildspeichern1Click();
     void Beenden1Click();
     void Vollbild1Click();
     void Fenster1Click();
@@ -243,6 +249,7 @@ public:
     QAction* ffnen2 = nullptr;
     QAction* Speichern1 = nullptr;
     QAction* Speichernunter1 = nullptr;
+    QAction* Bildspeichern1 = nullptr;
     QAction* Beenden1 = nullptr;
     QAction* Vollbild1 = nullptr;
     QAction* Fenster1 = nullptr;

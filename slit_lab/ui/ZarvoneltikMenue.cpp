@@ -22,9 +22,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -57,12 +61,14 @@ void TZarvoneltik::Menues_einrichten() {
     Datei1->addSeparator();
     Speichern1 = Punkt(Datei1, "Speichern1", "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S));
     Speichernunter1 = Punkt(Datei1, "Speichernunter1", "Speichern unter ...");
+    Bildspeichern1 = Punkt(Datei1, "Bildspeichern1", "Bild speichern ...");
     Datei1->addSeparator();
     Beenden1 = Punkt(Datei1, "Beenden1", "&Beenden", QKeySequence(Qt::Key_Escape));
     connect(Neu1, &QAction::triggered, this, [this] { Neu1Click(); });
     connect(ffnen2, &QAction::triggered, this, [this] { Laden1Click(); });
     connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
     connect(Speichernunter1, &QAction::triggered, this, [this] { Speichernunter1Click(); });
+    connect(Bildspeichern1, &QAction::triggered, this, [this] { Bildspeichern1Click(); });
     connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
 
     // The course adds "Lehrgang" before and "Hilfe" after the options.
@@ -243,6 +249,43 @@ void TZarvoneltik::Speichernunter1Click() {
     if (pfad.empty() || !Versuch_speichern(pfad)) return;
     prog.Dateiname = pfad;
     Dateiname_zeigen();
+}
+
+void TZarvoneltik::Bildspeichern1Click() {
+    // The picture of the moment of the command: hits may arrive while the dialog is open.
+    const QImage bild = laborbild_->Bild().copy();
+    const std::string vorschlag = Programm().Benutzername + ".png";
+    std::string pfad;
+    if (Bilddialog) {
+        pfad = Bilddialog(vorschlag);
+    } else {
+        QFileDialog d(this, "Bild speichern", Q(vorschlag), "PNG-Bilder (*.png)");
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix("png");
+        d.selectFile(Q(vorschlag));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            pfad = d.selectedFiles().front().toStdString();
+    }
+    if (pfad.empty()) return;
+    // Written as PNG whatever the name ends with; the reason of a failure in plain German.
+    const QString datei = Q(pfad);
+    const QFileInfo info(datei);
+    QString grund;
+    if (!QFileInfo(info.absolutePath()).isDir())
+        grund = "Den Ordner „" + QDir::toNativeSeparators(info.absolutePath()) + "“ gibt es nicht.";
+    else if (info.isDir())
+        grund = "Unter diesem Namen steht ein Ordner.";
+    else if (bild.isNull())
+        grund = "Es gibt kein Bild.";
+    else if (QImageWriter schreiber(datei, "png"); !schreiber.write(bild))
+        grund = "Die Datei ließ sich dort nicht schreiben (" + schreiber.errorString() + ").";
+    if (grund.isEmpty()) return;
+    const QString text = "Das Bild konnte nicht als „" + QDir::toNativeSeparators(datei) +
+                         "“ gespeichert werden: " + grund;
+    if (Bildmeldung)
+        Bildmeldung(text.toStdString());
+    else
+        QMessageBox::warning(this, "Bild speichern", text);
 }
 
 void TZarvoneltik::Beenden1Click() {

@@ -1,0 +1,233 @@
+// Main window: the long exposure box, the photon count, the normal display it leaves alone, and
+// the hit histogram graph beside the screen.
+
+#include "ui/Form1.h"
+#include "ui/Trefferfenster.h"
+
+#include "drawing/Schirmansicht.h"
+#include "model/Konstanten.h"
+
+#include <gtest/gtest.h>
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+// With LASER_BILDER set to a folder the tests leave pictures of the window there.
+void Ablegen(QWidget* w, const char* name) {
+    const char* ordner = std::getenv("LASER_BILDER");
+    if (!ordner) return;
+    QCoreApplication::processEvents(); // the chart lays out its scene in the event loop
+    w->grab().save(QString::fromUtf8(ordner) + "/" + name);
+}
+
+QImage Schirm(const TForm1& f) {
+    return f.Ansicht().Bild().copy(laser::TSchirmansicht::SchirmX, laser::TSchirmansicht::SchirmY,
+                                   801, 230);
+}
+
+int Leuchtend(const QImage& schirm) {
+    int n = 0;
+    for (int y = 0; y < schirm.height(); ++y)
+        for (int x = 0; x < schirm.width(); ++x)
+            n += (schirm.pixel(x, y) & 0xffffff) != 0;
+    return n;
+}
+
+class Langzeit : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(Deutsch);
+        form->Starten(false, false);
+        form->show();
+        form->Modell().ZufallVonUhr = false;
+        form->Modell().Zufall.Saeen(5);
+    }
+    void TearDown() override { form->Timer1->stop(); }
+
+    // Laser on and down to `stufe`, the amplification at `verstaerkung`.
+    void Stufe(int stufe, int verstaerkung) {
+        if (!form->LaserAn()) form->EinAusButtonClick();
+        form->Timer1->stop(); // the tests tick by hand
+        while (form->Modell().Stufe > stufe)
+            form->IntensitaetErniedrigenBitBtnClick();
+        form->VerstaerkungScrollBarChange(verstaerkung);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(Langzeit, KastenNurBeiEinzeltrefferUndLaufendemLaser) {
+    EXPECT_EQ(form->LangzeitCheckBox->text(), "Langzeitbelichtung");
+    EXPECT_FALSE(form->LangzeitCheckBox->isEnabled()); // laser off
+    form->EinAusButtonClick();
+    form->Timer1->stop();
+    EXPECT_FALSE(form->LangzeitCheckBox->isEnabled()); // level 17: a smooth pattern
+    const struct {
+        int stufe;
+        bool frei;
+    } faelle[] = {{16, false}, {15, false}, {14, false}, {12, false},
+                  {11, true},  {7, true},   {6, true},   {1, true}};
+    for (const auto& f : faelle) {
+        while (form->Modell().Stufe > f.stufe)
+            form->IntensitaetErniedrigenBitBtnClick();
+        EXPECT_EQ(form->LangzeitCheckBox->isEnabled(), f.frei) << f.stufe;
+    }
+    form->LangzeitCheckBox->setChecked(true);
+    form->EinfrierenButtonClick();
+    EXPECT_FALSE(form->LangzeitCheckBox->isEnabled());
+    EXPECT_TRUE(form->LangzeitCheckBox->isChecked()); // the frozen exposure stays
+    form->EinfrierenButtonClick();
+    EXPECT_TRUE(form->LangzeitCheckBox->isEnabled());
+}
+
+TEST_F(Langzeit, TrefferBleibenUndWerdenGezaehlt) {
+    Stufe(1, 4); // one photon every 7 ticks, a circle glowing ten ticks
+    form->LangzeitCheckBox->setChecked(true);
+    EXPECT_EQ(Leuchtend(Schirm(*form)), 0); // a fresh plate
+    EXPECT_EQ(form->PhotonenLabel->text(), "Photonen: 0");
+    for (int t = 0; t < 700; ++t)
+        form->Timer1Timer();
+    EXPECT_EQ(form->Belichtung().Photonen(), 100);
+    EXPECT_EQ(form->PhotonenLabel->text(), "Photonen: 100");
+    // The normal display shows at most two spots of about 21 pixels; the exposure all of them.
+    EXPECT_GT(Leuchtend(Schirm(*form)), 10 * 2 * 21);
+    // Every lit pixel is the laser colour scaled by the exposure's rule.
+    const QImage s = Schirm(*form);
+    for (int y = 0; y < 230; ++y)
+        for (int x = 0; x < 801; ++x) {
+            const double f = laser::TLangzeitbelichtung::Helligkeit(
+                form->Belichtung().Anzahl(x, y), form->Belichtung().Hoechstzahl());
+            ASSERT_EQ(QColor(s.pixel(x, y)).red(), int(255 * f)) << x << "," << y;
+        }
+    Ablegen(form.get(), "langzeit_stufe1.png");
+}
+
+TEST_F(Langzeit, AusschaltenOderStufenwechselZeigtWiederDieNormaleAnzeige) {
+    // A reference model and view with the same seed, never exposed. The window's screen equals
+    // it tick by tick while the box is off, before and after a long exposure.
+    Stufe(3, 6);
+    laser::TLaserModell referenz;
+    referenz.ZufallVonUhr = false;
+    referenz.BerechneVerteilung();
+    referenz.Stufe = 3;
+    referenz.Verstaerkung = 6;
+    form->Modell().Zufall.Saeen(77);
+    referenz.Zufall.Saeen(77);
+    form->StufeEinrichten();
+    referenz.StufeEinrichten();
+    laser::TSchirmansicht ansicht;
+    auto gleich = [&] { return Schirm(*form) == ansicht.Bild().copy(10, 15, 801, 230); };
+    for (int t = 0; t < 60; ++t) {
+        const bool an = t >= 15 && t < 40;
+        if (form->LangzeitCheckBox->isChecked() != an) form->LangzeitCheckBox->setChecked(an);
+        form->Timer1Timer();
+        ansicht.Takt(referenz, false);
+        if (an)
+            EXPECT_FALSE(gleich()) << t;
+        else
+            ASSERT_TRUE(gleich()) << t;
+    }
+    EXPECT_TRUE(form->PhotonenLabel->text().isEmpty());
+
+    // A level change ends the exposure.
+    form->LangzeitCheckBox->setChecked(true);
+    form->Timer1Timer();
+    form->IntensitaetErhoehenBitBtnClick();
+    EXPECT_FALSE(form->LangzeitCheckBox->isChecked());
+    EXPECT_TRUE(form->PhotonenLabel->text().isEmpty());
+    form->Modell().Zufall.Saeen(78);
+    referenz.Zufall.Saeen(78);
+    referenz.Stufe = form->Modell().Stufe;
+    referenz.Verstaerkung = form->Modell().Verstaerkung;
+    form->StufeEinrichten();
+    referenz.StufeEinrichten();
+    for (int t = 0; t < 5; ++t) {
+        form->Timer1Timer();
+        ansicht.Takt(referenz, false);
+        ASSERT_TRUE(gleich()) << t;
+    }
+
+    // Switching the laser off ends it too, and the screen is black.
+    form->LangzeitCheckBox->setChecked(true);
+    form->Timer1Timer();
+    form->EinAusButtonClick();
+    EXPECT_FALSE(form->LangzeitCheckBox->isChecked());
+    EXPECT_EQ(Leuchtend(Schirm(*form)), 0);
+}
+
+TEST_F(Langzeit, VerteilungLiegtAufDerBelichtung) {
+    Stufe(9, 6);
+    form->DichteCheckBox->setChecked(true);
+    form->LangzeitCheckBox->setChecked(true);
+    for (int t = 0; t < 30; ++t)
+        form->Timer1Timer();
+    EXPECT_EQ(form->Belichtung().Photonen(), 30 * 2430);
+    // The yellow curve next to the main maximum at the top row.
+    EXPECT_EQ(QColor(Schirm(*form).pixel(399, 0)), QColor(255, 255, 0));
+    Ablegen(form.get(), "langzeit_stufe9.png");
+}
+
+// ---------------------------------------------------------------- the histogram graph
+
+TEST_F(Langzeit, TrefferverteilungNebenDemSchirm) {
+    EXPECT_EQ(form->TrefferCheckBox->text().trimmed(), "Trefferverteilung");
+    EXPECT_FALSE(form->Trefferfenster->isVisible());
+    Stufe(5, 6); // 20 photons per tick
+    form->TrefferCheckBox->setChecked(true);
+    ASSERT_TRUE(form->Trefferfenster->isVisible());
+    EXPECT_EQ(form->Trefferfenster->windowTitle(), "Trefferverteilung");
+    long long gezaehlt = 0;
+    for (int t = 0; t < 50; ++t) {
+        form->Timer1Timer();
+        gezaehlt += static_cast<long long>(form->Modell().TaktTreffer().size());
+    }
+    EXPECT_EQ(gezaehlt, 50 * 20);
+    EXPECT_EQ(form->Histogramm().Treffer(), gezaehlt);
+    // The graph got the window's histogram: 89 classes as steps, the distribution at their
+    // centres.
+    TTrefferfenster& f = *form->Trefferfenster;
+    EXPECT_EQ(f.Treffer->count(), 2 * 89 + 2);
+    EXPECT_EQ(f.Verteilung->count(), 89);
+    EXPECT_EQ(f.Diagramm->title(), "Treffer: 1000");
+    const auto klassen = form->Histogramm().Klassen(form->Modell());
+    for (int k = 0; k < 89; ++k) {
+        EXPECT_DOUBLE_EQ(f.Treffer->at(1 + 2 * k).y(), klassen[std::size_t(k)].haeufigkeit);
+        EXPECT_DOUBLE_EQ(f.Verteilung->at(k).y(), klassen[std::size_t(k)].wahrscheinlichkeit);
+    }
+    // Long exposure and histogram start together and count the same photons.
+    form->LangzeitCheckBox->setChecked(true);
+    EXPECT_EQ(form->Histogramm().Treffer(), 0);
+    for (int t = 0; t < 20; ++t)
+        form->Timer1Timer();
+    EXPECT_EQ(form->Histogramm().Treffer(), form->Belichtung().Photonen());
+    // A level change starts a new count.
+    form->IntensitaetErniedrigenBitBtnClick();
+    EXPECT_EQ(form->Histogramm().Treffer(), 0);
+    EXPECT_EQ(f.Diagramm->title(), "Treffer: 0");
+    form->VerstaerkungScrollBarChange(6);
+    for (int t = 0; t < 300; ++t)
+        form->Timer1Timer();
+    Ablegen(form->Trefferfenster, "trefferverteilung.png");
+    // Closing the graph's window unticks the box; no hits are counted without it.
+    f.close();
+    EXPECT_FALSE(form->TrefferCheckBox->isChecked());
+    const long long vorher = form->Histogramm().Treffer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->Histogramm().Treffer(), vorher);
+}
+
+} // namespace
