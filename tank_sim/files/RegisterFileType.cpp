@@ -209,10 +209,12 @@ std::string DesktopEintrag(const std::string& programmpfad) {
       << "GenericName=Wellenwanne\n"
       << "Comment=Wellenwanne: Kreis- und Parallelwellen, Spalte, Gitter und Überlagerung "
          "simulieren\n"
+      << "Icon=org.example.Ondrivalsen\n"
       << "Exec=" << ExecArgument(programmpfad) << " %f\n"
       << "Terminal=false\n"
       << "MimeType=" << MIMETYP << ";\n"
-      << "Categories=Education;Physics;\n";
+      << "Categories=Education;Science;Physics;\n"
+      << "Keywords=Welle;Wellenwanne;Interferenz;Beugung;Doppelspalt;Huygens;Physik;\n";
     return s.str();
 }
 
