@@ -907,10 +907,14 @@ bool TZarvoneltik::FormKeyPress(QChar zeichen) {
     }
 }
 
-void TZarvoneltik::keyPressEvent(QKeyEvent* e) {
-    const bool unten = FormKeyDown(e->key(), e->modifiers());
+bool TZarvoneltik::Taste_verwenden(QKeyEvent* e) {
     // "S" is a key held down, not a character; the other keys also arrive as characters.
-    if (!unten && !e->text().isEmpty()) FormKeyPress(e->text().front());
+    if (FormKeyDown(e->key(), e->modifiers())) return true;
+    return !e->text().isEmpty() && FormKeyPress(e->text().front());
+}
+
+void TZarvoneltik::keyPressEvent(QKeyEvent* e) {
+    Taste_verwenden(e);
     e->accept();
 }
 
@@ -928,14 +932,15 @@ bool TZarvoneltik::eventFilter(QObject* objekt, QEvent* ereignis) {
         objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == this &&
         !qobject_cast<QMenuBar*>(objekt)) {
         // A key for one of the window's controls (a bench button, the assistant's panel): the
-        // window's key handlers take it first and it goes no further, so it is handled once.
+        // window's key handlers take it first, and a key they used goes no further, so it is
+        // handled once. Other keys (Tab, Space on a button) stay the control's.
         auto* t = static_cast<QKeyEvent*>(ereignis);
         if (typ == QEvent::KeyRelease) {
+            if (t->key() != Qt::Key_S) return false;
             keyReleaseEvent(t);
             return true;
         }
-        keyPressEvent(t);
-        return true;
+        return Taste_verwenden(t);
     }
     const bool maus = typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove ||
                       typ == QEvent::MouseButtonRelease;

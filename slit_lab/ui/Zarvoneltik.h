@@ -311,6 +311,8 @@ private:
     // The character keys that change the laboratory (q, l, t, a, f, z, r, 1, 2), each through
     // the handler of its control, which asks the course.
     bool Laborzeichen(QChar zeichen);
+    // The key handlers for one key press; true when they used it.
+    bool Taste_verwenden(QKeyEvent* e);
     // The file name part of Dateiname into status panel 7.
     void Dateiname_zeigen();
     // The save dialog proposing the user's name; empty after a cancel.

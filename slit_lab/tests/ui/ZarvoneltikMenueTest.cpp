@@ -200,6 +200,11 @@ TEST_F(ZarvoneltikMenue, CharacterKeysActOnceFromAnyControl) {
     EXPECT_EQ(A.Schirm.Zoom, 1);
     EXPECT_EQ(s.ComboBox_Zoom->currentIndex(), 0);
 
+    // Keys the laboratory does not use stay the control's: Space presses the focused button.
+    ASSERT_FALSE(p.panels.Offen(Tlabor::Bauteil_Blende));
+    QTest::keyClick(ziel, Qt::Key_Space);
+    EXPECT_TRUE(p.panels.Offen(Tlabor::Bauteil_Blende));
+
     // "r" empties the screen.
     s.ComboBox_Zoom->setCurrentIndex(4);
     w.Quelle_schalten();
