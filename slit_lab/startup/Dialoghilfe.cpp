@@ -1,13 +1,48 @@
 #include "startup/Dialoghilfe.h"
 
+#include "drawing/Skalierung.h"
 #include "model/Basis.h"
+#include "ui/Bildschirm.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
+
+void Fragefenster_einrichten(QDialog* d, QSize groesse) {
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setModal(true);
+    d->setFixedSize(groesse);
+}
+
+QLabel* Fragetext(QDialog* d, QRect lage) {
+    auto* l = new QLabel(d);
+    l->setObjectName("Label1");
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(lage);
+    return l;
+}
+
+QPushButton* Frageknopf(QWidget* eltern, const char* name, QStyle::StandardPixmap bild,
+                        const QString& text, QRect lage) {
+    auto* k = new QPushButton(eltern->style()->standardIcon(bild), text, eltern);
+    k->setObjectName(name);
+    k->setGeometry(lage);
+    return k;
+}
+
+void Fragefenster_schrift(QDialog* d, const TBildschirm& b) {
+    QFont f(Schriftname(QStringLiteral("Arial")));
+    f.setPointSize(Punkte_fuer_ppi(10, b.ppi));
+    Schriften_anpassen(b.ppi, -13, {&f});
+    d->setFont(f);
+    d->move(Dialoglage({b.Breite, b.Hoehe}, d->size()));
+}
 
 QPoint Dialoglage(QSize bildschirm, QSize fenster) {
     // C++ integer division truncates towards zero, as Pascal's div does.

@@ -5,13 +5,30 @@
 // text fits the control that shows it (used when fonts are chosen and by the layout tests).
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+#include <QStyle>
 
 #include <initializer_list>
 
 class QAbstractButton;
+class QDialog;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
+class QWidget;
+struct TBildschirm;
+
+// The frame of a question window: modal, fixed size, a title bar without buttons.
+void Fragefenster_einrichten(QDialog* d, QSize groesse);
+// Its question: a label "Label1" wrapping inside the given place, text from the top left.
+QLabel* Fragetext(QDialog* d, QRect lage);
+// One of its buttons: the platform's icon `bild`, the caption, the place.
+QPushButton* Frageknopf(QWidget* eltern, const char* name, QStyle::StandardPixmap bild,
+                        const QString& text, QRect lage);
+// The window's font when it is created ("Arial" at 10 points for the screen's ppi, adjusted as
+// every window of the laboratory) and its place on that screen.
+void Fragefenster_schrift(QDialog* d, const TBildschirm& b);
 
 // Top-left corner of a window on a screen: horizontally centred, a third of the free height
 // above it: ((screen width - width) div 2, (screen height - height) div 3), div truncating

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -16,31 +15,18 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QPushButton* Knopf(QWidget* eltern, const char* name, QStyle::StandardPixmap bild,
-                   const QString& text, int x) {
-    auto* k = new QPushButton(eltern->style()->standardIcon(bild), text, eltern);
-    k->setObjectName(name);
-    k->setGeometry(x, 88, 110, 33);
-    return k;
-}
-
 } // namespace
 
 TForm_StandWeg::TForm_StandWeg(const TBildschirm& bildschirm, QWidget* eltern)
     : QDialog(eltern), bildschirm_(bildschirm) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(Breite, Hoehe);
+    Fragefenster_einrichten(this, {Breite, Hoehe});
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(16, 12, Breite - 32, 66);
+    Label1 = Fragetext(this, {16, 12, Breite - 32, 66});
 
-    BitBtn_Ja = Knopf(this, "BitBtn_Ja", QStyle::SP_DialogYesButton, QStringLiteral("&Ja"), 60);
-    BitBtn_abbruch = Knopf(this, "BitBtn_abbruch", QStyle::SP_DialogCancelButton,
-                           QStringLiteral("Abbruch"), Breite - 60 - 110);
+    BitBtn_Ja = Frageknopf(this, "BitBtn_Ja", QStyle::SP_DialogYesButton, QStringLiteral("&Ja"),
+                           {60, 88, 110, 33});
+    BitBtn_abbruch = Frageknopf(this, "BitBtn_abbruch", QStyle::SP_DialogCancelButton,
+                                QStringLiteral("Abbruch"), {Breite - 60 - 110, 88, 110, 33});
     connect(BitBtn_Ja, &QPushButton::clicked, this, &TForm_StandWeg::BitBtn_JaClick);
     connect(BitBtn_abbruch, &QPushButton::clicked, this, &TForm_StandWeg::BitBtn_abbruchClick);
 
@@ -52,11 +38,7 @@ QPoint TForm_StandWeg::Lage(QSize bildschirm) {
 }
 
 void TForm_StandWeg::FormCreate() {
-    QFont f(Schriftname(QStringLiteral("Arial")));
-    f.setPointSize(Punkte_fuer_ppi(10, bildschirm_.ppi));
-    Schriften_anpassen(bildschirm_.ppi, -13, {&f});
-    setFont(f);
-    move(Lage({bildschirm_.Breite, bildschirm_.Hoehe}));
+    Fragefenster_schrift(this, bildschirm_);
 }
 
 TForm_StandWeg::TAntwort TForm_StandWeg::Fragen() {
