@@ -3,6 +3,8 @@
 // copy of the 20 s window into the curves' point lists, which the graph window does at most
 // ten times a second. Compared with one frame's preparation at 360 x 360 (a step and the
 // refresh of the height field). Prints, last, "probe/frame: X" (goal: at most 0.05).
+#include "../LaufendeWanne.h"
+#include "../Zeitsammler.h"
 #include "engine/Messreihen.h"
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
@@ -25,34 +27,16 @@ constexpr int PUNKTE = 8;
 constexpr int FRAMES_JE_AUFFRISCHUNG = 5;
 
 std::unique_ptr<TSimulation> Wanne() {
-    auto s = std::make_unique<TSimulation>();
-    s->xmax = GROESSE;
-    s->ymax = GROESSE;
-    s->Daempfungsrand = 20;
-    s->Zuruecksetzen();
-    for (int x : {GROESSE / 3, 2 * GROESSE / 3}) {
-        auto e = std::make_unique<TPunktErreger>(s.get());
-        e->x1 = e->x2 = x;
-        e->y1 = e->y2 = GROESSE / 4;
-        e->lambda = 10;
-        e->amplitude = 0.3f;
-        e->Aktualisieren();
-        s->Hinzufuegen(std::move(e));
-    }
+    auto s = Wanne_mit_zwei_Erregern(GROESSE);
     for (int k = 0; k < PUNKTE; ++k) {
         auto b = std::make_unique<TBeobachtungspunkt>(s.get());
         b->x1 = b->x2 = 20 + 40 * k;
         b->y1 = b->y2 = GROESSE / 2;
         s->Hinzufuegen(std::move(b));
     }
-    s->VerstaerkungEintragen();
-    s->BlendenEintragen();
-    for (int k = 0; k < 300; ++k)
-        s->Schritt(false);
+    Einschwingen(*s, 300);
     return s;
 }
-
-double Bildzeit = 0, Messzeit = 0;
 
 void BM_Bild(benchmark::State& state) {
     auto s = Wanne();
@@ -97,29 +81,16 @@ void BM_Messpunkte(benchmark::State& state) {
 BENCHMARK(BM_Bild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Messpunkte)->Unit(benchmark::kMicrosecond);
 
-class TSammler : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            // CPU time: other programs on the machine make the wall-clock time noisy.
-            const double t = r.GetAdjustedCPUTime();
-            if (r.benchmark_name() == "BM_Bild") Bildzeit = t;
-            if (r.benchmark_name() == "BM_Messpunkte") Messzeit = t;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    TSammler sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
+    TZeitsammler zeiten;
+    benchmark::RunSpecifiedBenchmarks(&zeiten);
     benchmark::Shutdown();
-    if (Bildzeit > 0 && Messzeit > 0)
-        std::printf("probe/frame: %.4f\n", Messzeit / Bildzeit);
+    const double bild = zeiten["BM_Bild"], mess = zeiten["BM_Messpunkte"];
+    if (bild > 0 && mess > 0)
+        std::printf("probe/frame: %.4f\n", mess / bild);
     else
         std::printf("probe/frame: n/a (run without a filter)\n");
     return 0;
