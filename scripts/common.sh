@@ -11,7 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   shared-mime-info desktop-file-utils appstream xdotool dpkg-dev
   qt6-translations-l10n poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
 )
 
 ensure_packages() {
