@@ -214,16 +214,20 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              punkt(s, 50, 45, 8, 0.3f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 45);
          }},
-        {"09_stehende_wellen.oxq", "Stehende Wellen zwischen zwei Wänden",
-         "Vor der Wand bilden hin- und zurücklaufende Welle eine stehende Welle: die ruhigen "
-         "Knotenlinien liegen λ/2 = 5 Gitterkonstanten auseinander, dazwischen schwingen Bäuche.",
+        {"09_stehende_wellen.oxq", "Stehende Welle aus zwei gegenläufigen Wellen",
+         "Zwei gleichphasige ebene Wellen laufen gegeneinander: zwischen den Erregern bleiben die "
+         "Knotenlinien fest, λ/2 = 5 Gitterkonstanten auseinander, dazwischen schwingen Bäuche.",
          [](TSimulation& s, TAnzeigeDaten& a) {
-             tank(s, 100, 100, false);
-             wand(s, 10, 2, 0, 1, 2);
+             // Exact calculation: a wave that has run to a wall and back in small steps is
+             // damped so much weaker than the one arriving that the two never cancel to a
+             // node. The two plane waves here are equally strong everywhere. Their lines lie
+             // 4.5 wavelengths apart, so beyond them the waves running the same way cancel
+             // and only the standing wave between them moves.
+             tank(s, 100, 100, true);
              ebeneWelle(s, 20, 10, 0.3f);
-             wand(s, 70, 2, 0, 1, 2);
-             schnitt(s, 50, 22, 50, 68, 0.8f);
-             anzeige(a, s, Farbe::Amplitude, 0.8f, 55);
+             ebeneWelle(s, 65, 10, 0.3f);
+             schnitt(s, 50, 20, 50, 65, 0.8f);
+             anzeige(a, s, Farbe::Auslenkung, 0.6f, 42);
          }},
         {"10_huygens.oxq", "Huygens: breite Öffnung aus Elementarwellen",
          "Neun gleichphasige Erreger in einer Reihe ersetzen eine breite Öffnung: ihre "

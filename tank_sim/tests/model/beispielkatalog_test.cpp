@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,76 @@ TEST(Beispielkatalog, MindestensZwoelfMitTitelUndNotiz) {
         titel.insert(b.titel);
     }
     EXPECT_EQ(titel.size(), Beispielkatalog().size()) << "titles repeat";
+}
+
+// "Stehende Wellen": over several periods the surface along the example's profile cut is a
+// standing wave. Rows that stay still (below 2 % of the largest displacement, at every column
+// of the tank and at every step) are the nodes; they lie λ/2 apart over the whole cut, and
+// between two nodes the water swings up and down through the full height. A travelling wave
+// (the earlier version of this example) has no such rows.
+TEST(Beispielkatalog, StehendeWellenHabenFesteKnotenImAbstandEinerHalbenWellenlaenge) {
+    const TBeispiel* beispiel = nullptr;
+    for (const TBeispiel& b : Beispielkatalog())
+        if (b.datei == "09_stehende_wellen.oxq") beispiel = &b;
+    ASSERT_NE(beispiel, nullptr);
+    TSimulation s;
+    TSzenarioDatei datei(s);
+    ASSERT_TRUE(datei.LadenAusText(lesen(Ordner / beispiel->datei)).ok());
+    s.Zuruecksetzen();
+    s.BlendenEintragen();
+
+    // One wavelength for all exciters; the cut runs across the wave fronts.
+    ASSERT_FALSE(s.Erreger.empty());
+    const int lambda = s.Erreger.front()->lambda;
+    for (const auto& e : s.Erreger)
+        ASSERT_EQ(e->lambda, lambda);
+    ASSERT_EQ(lambda % 2, 0) << "nodes λ/2 apart fall on lattice rows";
+    ASSERT_EQ(s.Schnitte.size(), 1u);
+    const TGeraderSchnitt& c = *s.Schnitte.front();
+    ASSERT_EQ(c.Horvert, 1);
+    const int von = c.y1, bis = c.y2;
+    ASSERT_GE(bis - von, 4 * lambda);
+
+    // Four periods (f = 1.8/λ per s), sampled at every step.
+    const int schritte = int(std::ceil(4.0 * lambda / 1.8 / s.dt));
+    const int r = s.Daempfungsrand;
+    std::vector<float> groesste(std::size_t(bis - von + 1), 0.0f), kleinste(groesste.size(), 0.0f),
+        hoechste(groesste.size(), 0.0f);
+    for (int n = 0; n < schritte; ++n) {
+        ASSERT_TRUE(s.Schritt(false));
+        for (int y = von; y <= bis; ++y) {
+            const std::size_t k = std::size_t(y - von);
+            for (int x = 0; x <= s.xmax; ++x) {
+                const float u = s.Auslenkung[s.aktuell][x + r][y + r] * s.Verstaerkung[x + r][y + r];
+                groesste[k] = std::max(groesste[k], std::abs(u));
+            }
+            const float mitte = s.Auslenkung[s.aktuell][s.xmax / 2 + r][y + r];
+            kleinste[k] = std::min(kleinste[k], mitte);
+            hoechste[k] = std::max(hoechste[k], mitte);
+        }
+    }
+    const float g = *std::max_element(groesste.begin(), groesste.end());
+    ASSERT_GT(g, 0.01f);
+    std::vector<int> knoten;
+    for (int y = von; y <= bis; ++y)
+        if (groesste[std::size_t(y - von)] < 0.02f * g) knoten.push_back(y);
+    ASSERT_GE(knoten.size(), 2u) << "no row of the cut stays still: a travelling wave";
+    // Nodes over the whole cut, λ/2 apart, none missing.
+    EXPECT_LE(knoten.front() - von, lambda / 2);
+    EXPECT_LE(bis - knoten.back(), lambda / 2);
+    for (std::size_t k = 1; k < knoten.size(); ++k)
+        EXPECT_EQ(knoten[k] - knoten[k - 1], lambda / 2) << "between rows " << knoten[k - 1]
+                                                          << " and " << knoten[k];
+    // Between two nodes an antinode swings up and down through most of the largest height.
+    for (std::size_t k = 1; k < knoten.size(); ++k) {
+        float oben = 0, unten = 0;
+        for (int y = knoten[k - 1] + 1; y < knoten[k]; ++y) {
+            oben = std::max(oben, hoechste[std::size_t(y - von)]);
+            unten = std::min(unten, kleinste[std::size_t(y - von)]);
+        }
+        EXPECT_GT(oben, 0.8f * g) << "after node " << knoten[k - 1];
+        EXPECT_LT(unten, -0.8f * g) << "after node " << knoten[k - 1];
+    }
 }
 
 class BeispielLaufen : public ::testing::TestWithParam<std::size_t> {};
