@@ -121,26 +121,40 @@ function(suite_fuzz name source corpus)
   set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS fuzz ENVIRONMENT "${SUITE_TEST_ENV}")
 endfunction()
 
-# suite_desktop(<program> <id> [MIME <file>])
-# The program's place on the desktop, from <program>/data: its desktop entry <id>.desktop, the
-# AppStream metainfo <id>.metainfo.xml, its icon (icons/<id>.svg and icons/<id>-48/128/256.png
-# into the hicolor theme) and, with MIME, a shared-mime-info package. Nothing without the
-# program.
-function(suite_desktop prog id)
+# suite_desktop(<program> <name> [MIME <file>])
+# The program's place on the desktop, from <program>/data, under the id <SUITE_ID_PREFIX>.<name>:
+# its desktop entry (<name>.desktop.in), the AppStream metainfo (<name>.metainfo.xml.in, with
+# the project version, and the home page only when one is configured), its icon (icons/<name>.svg
+# and icons/<name>-48/128/256.png into the hicolor theme), its manual page and, with MIME, a
+# shared-mime-info package. Nothing without the program.
+function(suite_desktop prog name)
   cmake_parse_arguments(D "" "MIME" "" ${ARGN})
   if(NOT TARGET ${prog})
     return()
   endif()
   set(d ${CMAKE_CURRENT_SOURCE_DIR}/data)
-  install(FILES ${d}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${d}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${d}/icons/${id}.svg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  set(SUITE_ID ${SUITE_ID_PREFIX}.${name})
+  set(SUITE_METAINFO_URLS "")
+  set(SUITE_METAINFO_SCREENSHOTS "")
+  if(SUITE_HOMEPAGE)
+    string(REGEX REPLACE "/+$" "" seite "${SUITE_HOMEPAGE}")
+    set(SUITE_METAINFO_URLS "  <url type=\"homepage\">${SUITE_HOMEPAGE}</url>\n")
+    # The home page serves the screenshots as screenshots/<program>.png.
+    set(SUITE_METAINFO_SCREENSHOTS "  <screenshots>\n    <screenshot type=\"default\">\n      <image>${seite}/screenshots/${prog}.png</image>\n    </screenshot>\n  </screenshots>\n")
+  endif()
+  set(aus ${CMAKE_CURRENT_BINARY_DIR}/desktop)
+  configure_file(${d}/${name}.desktop.in ${aus}/${SUITE_ID}.desktop @ONLY)
+  configure_file(${d}/${name}.metainfo.xml.in ${aus}/${SUITE_ID}.metainfo.xml @ONLY)
+  install(FILES ${aus}/${SUITE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${aus}/${SUITE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${d}/icons/${name}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${SUITE_ID}.svg)
   foreach(s 48 128 256)
-    install(FILES ${d}/icons/${id}-${s}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${s}x${s}/apps RENAME ${id}.png)
+    install(FILES ${d}/icons/${name}-${s}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${s}x${s}/apps RENAME ${SUITE_ID}.png)
   endforeach()
   if(D_MIME)
     install(FILES ${d}/${D_MIME} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   endif()
+  suite_manpage(${prog})
 endfunction()

@@ -28,8 +28,11 @@ for prog in tank_sim slit_lab laser_slit; do
   need "bin/$prog"
   [[ -x "$PREFIX/bin/$prog" ]] || fail "nicht ausführbar: bin/$prog"
 done
-declare -A ID=([tank_sim]=org.example.Ondrivalsen [slit_lab]=org.example.Zarvoneltik
-               [laser_slit]=org.example.Zavuveduvi)
+# The desktop ids under the build's configured reverse-DNS prefix.
+PRAEFIX=$(sed -n 's/^SUITE_ID_PREFIX:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+[[ -n "$PRAEFIX" ]] || fail "SUITE_ID_PREFIX fehlt in $BUILD/CMakeCache.txt"
+declare -A ID=([tank_sim]=$PRAEFIX.Ondrivalsen [slit_lab]=$PRAEFIX.Zarvoneltik
+               [laser_slit]=$PRAEFIX.Zavuveduvi)
 for prog in tank_sim slit_lab laser_slit; do
   id=${ID[$prog]}
   need "share/applications/$id.desktop"
@@ -49,9 +52,9 @@ for prog in tank_sim slit_lab laser_slit; do
 done
 need share/mime/packages/ondrivalsen.xml
 need share/mime/packages/zarvoneltik.xml
-grep -q 'application/x-ondrivalsen-szenario' "$PREFIX/share/applications/org.example.Ondrivalsen.desktop" ||
+grep -q 'application/x-ondrivalsen-szenario' "$PREFIX/share/applications/${ID[tank_sim]}.desktop" ||
   fail "tank_sim öffnet keine .oxq-Dateien"
-grep -q 'application/x-zarvoneltik-versuch' "$PREFIX/share/applications/org.example.Zarvoneltik.desktop" ||
+grep -q 'application/x-zarvoneltik-versuch' "$PREFIX/share/applications/${ID[slit_lab]}.desktop" ||
   fail "slit_lab öffnet keine .zmk-Dateien"
 
 # Data: every language file, the empty experiment, the example scenarios (when there are any).

@@ -209,7 +209,7 @@ std::string DesktopEintrag(const std::string& programmpfad) {
       << "GenericName=Wellenwanne\n"
       << "Comment=Wellenwanne: Kreis- und Parallelwellen, Spalte, Gitter und Überlagerung "
          "simulieren\n"
-      << "Icon=org.example.Ondrivalsen\n"
+      << "Icon=" << DESKTOP_ID << "\n"
       << "Exec=" << ExecArgument(programmpfad) << " %f\n"
       << "Terminal=false\n"
       << "MimeType=" << MIMETYP << ";\n"

@@ -53,7 +53,11 @@ TErgebnis Registrieren(const std::string& endung, const std::string& programmpfa
 
 // The installed package's own entries: desktop entry and MIME package beside the program, in
 // <prefix>/share when the program is <prefix>/bin/tank_sim.
-inline constexpr const char* SYSTEMEINTRAG = "org.example.Ondrivalsen.desktop";
+#ifndef TANK_DESKTOP_ID
+#define TANK_DESKTOP_ID "org.example.Ondrivalsen"
+#endif
+inline constexpr const char* DESKTOP_ID = TANK_DESKTOP_ID; // also the icon's name
+inline constexpr const char* SYSTEMEINTRAG = TANK_DESKTOP_ID ".desktop";
 bool SystemweitEingerichtet(const std::string& programmpfad);
 
 } // namespace Dateityp

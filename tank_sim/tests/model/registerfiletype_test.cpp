@@ -162,7 +162,7 @@ TEST(DesktopEintrag, UnbrauchbarePfadeErgebenKeinenEintrag) {
 TEST(DesktopEintrag, InhaltWieDieInstallierteDatei) {
     // The installed entry differs only in its Exec line (program found on PATH).
     std::string installiert =
-        Lesen(fs::path(TANK_TEST_DATA) / ".." / ".." / "data" / Dateityp::SYSTEMEINTRAG);
+        Lesen(fs::path(TANK_DESKTOP_DATEI));
     std::string erzeugt = Dateityp::DesktopEintrag("/usr/bin/tank_sim");
     const auto ohneExec = [](const std::string& text) {
         std::istringstream zeilen(text);
