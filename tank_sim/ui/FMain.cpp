@@ -932,8 +932,9 @@ void TFMain::CBexaktClick() {
         return;
     }
     if (exakt) {
-        Frage(QStringLiteral("Bemerkung:"),
-              QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
+        // Only the user's click is about the barriers in the tank now; a file or "Neu" sets
+        // the box just before its own objects replace them (Laden says what concerns those).
+        if (!ExaktVomProgramm) ExaktBemerkung();
         // Barriers are neither drawn nor simulated now: a selected one would be moved and
         // deleted unseen by the keys, a pending one would be placed invisibly.
         if (Auswahl && Auswahl->Art == ArtBlendeGitter) {
@@ -950,6 +951,11 @@ void TFMain::CBexaktClick() {
     Simulation->VerstaerkungEintragen();
     Neuzeichnen();
     if (lief) Simu3d->Fortsetzen();
+}
+
+void TFMain::ExaktBemerkung() {
+    Frage(QStringLiteral("Bemerkung:"),
+          QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
 }
 
 void TFMain::ExaktSetzen(bool exakt) {
@@ -1129,6 +1135,8 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     TitelAuffrischen();
     SeiteZeigen();
     StandMerken();
+    // The file's own barriers stay in it but take no part while it computes exactly.
+    if (Simulation->exakt && !Simulation->Blenden.empty()) ExaktBemerkung();
     return true;
 }
 

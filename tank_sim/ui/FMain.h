@@ -161,6 +161,8 @@ private:
     void TitelAuffrischen();
     QString DateiWaehlen(bool speichern, const QString& vorschlag);
     bool Laden(const QString& pfad, QString& fehler);
+    // "Bemerkung:" that barriers take no part in exact calculation.
+    void ExaktBemerkung();
     // Sets CBexakt; its reaction runs when the state changes.
     void ExaktSetzen(bool exakt);
     // Before the objects go ("Neu", applying an accepted file): the exact-mode box is set, the

@@ -108,6 +108,30 @@ TEST_F(FMainBeispieleTest, BeispielOeffnenWieOeffnen) {
     EXPECT_EQ(sim().Blenden.size(), 1u);
 }
 
+// Opening a scenario replaces the one loaded: an exact-mode example opened over one with
+// barriers says nothing about the old barriers, which are gone with it.
+TEST_F(FMainBeispieleTest, ExaktesBeispielNachBlendenOhneBemerkung) {
+    const struct {
+        const char *vorher, *nachher;
+    } faelle[] = {{"05_gitter.oxq", "02_zwei_erreger.oxq"},
+                  {"06_spalt_schmal.oxq", "10_huygens.oxq"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        QString wahl = BeispielPfad(fall.vorher);
+        f->setzeBeispielwahl([&] { return wahl; });
+        knopf("BBeispiele");
+        ASSERT_FALSE(sim().Blenden.empty());
+        ASSERT_FALSE(sim().exakt);
+        meldungen.clear();
+        wahl = BeispielPfad(fall.nachher);
+        knopf("BBeispiele");
+        EXPECT_TRUE(sim().exakt);
+        EXPECT_TRUE(sim().Blenden.empty());
+        for (const auto& m : meldungen)
+            ADD_FAILURE() << m.titel.toStdString() << " " << m.text.toStdString();
+    }
+}
+
 TEST_F(FMainBeispieleTest, OeffnenFragtVorDemVerwerfen) {
     platzieren("SBPunktfErregersetzen", 20, 20, 20, 20);
     gewaehlt = BeispielPfad("01_kreiswellen.oxq");

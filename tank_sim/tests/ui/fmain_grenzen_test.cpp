@@ -373,9 +373,8 @@ TEST_F(GrenzenTest, DateiMitExaktemModusTrotzVielerErregerVorher) {
     EXPECT_TRUE(sim().exakt);
     EXPECT_EQ(sim().Erreger.size(), 1u);
     EXPECT_EQ(sim().xmax, 80);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text,
-              QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"));
+    // Nothing is said: neither about too many exciters nor about barriers (the file has none).
+    EXPECT_TRUE(meldungen.empty());
 }
 
 } // namespace
