@@ -30,7 +30,11 @@ void Pruefen(bool bedingung) {
 bool Saubere_Beschriftung(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t laenge = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 0;
+        const std::size_t laenge = b < 0x80 ? 1
+                                   : (b >> 5) == 6 ? 2
+                                   : (b >> 4) == 14 ? 3
+                                   : (b >> 3) == 30 ? 4
+                                   : 0;
         if (laenge == 0 || i + laenge > s.size()) return false;
         for (std::size_t k = 1; k < laenge; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -32,8 +33,13 @@ void Utf8_anhaengen(std::string& s, char32_t c) {
     } else if (c < 0x800) {
         s.push_back(static_cast<char>(0xC0 | (c >> 6)));
         s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
+    } else if (c < 0x10000) {
         s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
@@ -85,6 +91,42 @@ char32_t Utf8_lesen(std::string_view s, std::size_t& i) {
     }
     i += laenge;
     return c;
+}
+
+// The whole settings file between Windows-1252 and UTF-8, without loss in both directions: the
+// five bytes the code page leaves undefined stand for the control characters of the same
+// number (as Windows itself reads them), so foreign content of any byte survives a save.
+bool Cp1252_undefiniert(unsigned b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+std::string Treu_aus_Windows1252(std::string_view cp) {
+    std::string s;
+    s.reserve(cp.size() + cp.size() / 8);
+    for (char c : cp) {
+        const auto b = static_cast<unsigned char>(c);
+        Utf8_anhaengen(s, b >= 0x80 && b <= 0x9F && !Cp1252_undefiniert(b) ? Cp1252_80_9F[b - 0x80]
+                                                                             : char32_t(b));
+    }
+    return s;
+}
+
+// false when some character of `utf8` (or a broken sequence) has no Windows-1252 byte.
+bool Treu_nach_Windows1252(std::string_view utf8, std::string& cp) {
+    cp.clear();
+    cp.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        // A broken sequence reads as U+FFFD, which the code page lacks as well.
+        const char32_t c = Utf8_lesen(utf8, i);
+        if (c >= 0x80 && c <= 0x9F && Cp1252_undefiniert(c)) {
+            cp.push_back(static_cast<char>(c));
+            continue;
+        }
+        const char z = Cp1252_Byte(c);
+        if (z == '?' && c != U'?') return false;
+        cp.push_back(z);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- reading files
@@ -216,12 +258,21 @@ bool Schluesselzeile(std::string_view zeile, std::string_view& schluessel, std::
 
 constexpr std::string_view Utf8_Kennung = "\xEF\xBB\xBF";
 
-// Our files are Windows-1252; one saved by a UTF-8 editor with its byte order mark is taken
-// as what it claims to be and turned back into Windows-1252.
-std::string Ohne_Utf8_Kennung(std::string_view text, bool& hatte_kennung) {
-    hatte_kennung = text.substr(0, Utf8_Kennung.size()) == Utf8_Kennung;
-    if (!hatte_kennung) return std::string(text);
-    return Nach_Windows1252(text.substr(Utf8_Kennung.size()));
+// The settings file's text in UTF-8. Files are Windows-1252, which every older reader takes;
+// one holding a text the code page lacks is UTF-8 behind a byte order mark (as a UTF-8 editor
+// saves it, too).
+std::string Als_Utf8(std::string_view datei) {
+    if (datei.substr(0, Utf8_Kennung.size()) == Utf8_Kennung)
+        return std::string(datei.substr(Utf8_Kennung.size()));
+    return Treu_aus_Windows1252(datei);
+}
+
+// The settings file from its UTF-8 text: Windows-1252 where every character has its byte,
+// else UTF-8 with the byte order mark.
+std::string Als_Datei(const std::string& utf8) {
+    std::string cp;
+    if (Treu_nach_Windows1252(utf8, cp)) return cp;
+    return std::string(Utf8_Kennung) + utf8;
 }
 
 // ---------------------------------------------------------------- the keys
@@ -316,30 +367,44 @@ bool Ganzzahl(std::string_view s, int64_t& n) {
     return true;
 }
 
-// A file's value as a caption: control characters dropped, blanks trimmed, in UTF-8.
+// A file's value (UTF-8) as a caption: control characters dropped, blanks trimmed; broken
+// sequences and the C1 controls (from the code page's undefined bytes) become "?".
 std::string Beschriftung_lesen(std::string_view wert) {
     std::string roh;
     for (char c : wert) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x20 && b != 0x7F) roh.push_back(c);
     }
-    return Aus_Windows1252(Getrimmt(roh));
-}
-
-// A caption as a value: one line in Windows-1252.
-std::string Beschriftung_schreiben(const std::string& text) {
-    std::string cp = Nach_Windows1252(text);
-    for (char& c : cp) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = ' ';
+    const std::string_view t = Getrimmt(roh);
+    std::string s;
+    s.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = Utf8_lesen(t, i);
+        Utf8_anhaengen(s, c == 0xFFFD || (c >= 0x80 && c <= 0x9F) ? U'?' : c);
     }
-    return cp;
+    return s;
 }
 
-// A value for a message: readable, short.
+// A caption as a value: one line of clean UTF-8 (the file's code page is chosen later).
+std::string Beschriftung_schreiben(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = Utf8_lesen(text, i);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) c = U' ';
+        if (c == 0xFFFD) c = U'?';
+        Utf8_anhaengen(s, c);
+    }
+    return s;
+}
+
+// A value for a message: readable, short (cut at a character's start).
 std::string Fuer_Meldung(std::string_view wert) {
-    std::string t = Beschriftung_lesen(wert.substr(0, 40));
-    if (wert.size() > 40) t += "\u2026";
+    std::size_t n = std::min<std::size_t>(wert.size(), 40);
+    while (n > 0 && n < wert.size() && (static_cast<unsigned char>(wert[n]) & 0xC0) == 0x80)
+        --n;
+    std::string t = Beschriftung_lesen(wert.substr(0, n));
+    if (wert.size() > n) t += "\u2026";
     return Zitat(t);
 }
 
@@ -403,11 +468,7 @@ void Kapitelworte_setzen(TVersuchsdaten& d, const TKapitelworte& w) {
 
 TAngekuendigt Einstellungen_aus_Text(std::string_view text_roh, TVersuchsdaten& d,
                                      std::vector<std::string>& hinweise) {
-    bool kennung = false;
-    const std::string text = Ohne_Utf8_Kennung(text_roh, kennung);
-    if (kennung)
-        hinweise.push_back("Die Einstellungsdatei ist als UTF-8 gespeichert und wurde "
-                           "umgewandelt gelesen.");
+    const std::string text = Als_Utf8(text_roh);
 
     // First occurrence wins, for sections and for keys within them (as the Windows profile
     // functions do).
@@ -434,7 +495,7 @@ TAngekuendigt Einstellungen_aus_Text(std::string_view text_roh, TVersuchsdaten& 
             using W = std::decay_t<decltype(ziel)>;
             std::string k(ab);
             k.push_back('\0');
-            k += Nach_Windows1252(name);
+            k += name;
             const auto it = werte.find(k);
             if (it == werte.end()) return;
             const std::string_view wert = it->second;
@@ -478,8 +539,8 @@ TAngekuendigt Einstellungen_aus_Text(std::string_view text_roh, TVersuchsdaten& 
 }
 
 std::string Einstellungen_als_Text(const TVersuchsdaten& d, std::string_view alt_roh) {
-    bool kennung = false;
-    const std::string alt = Ohne_Utf8_Kennung(alt_roh, kennung);
+    // Merged in UTF-8; the code page is chosen for the whole result.
+    const std::string alt = Als_Utf8(alt_roh);
     const std::vector<TZeile> zeilen = Zeilen(alt);
 
     // The line end of the old file (its first line decides); CR LF for a new one.
@@ -490,7 +551,7 @@ std::string Einstellungen_als_Text(const TVersuchsdaten& d, std::string_view alt
             break;
         }
 
-    // Our lines per section, in the order of the table, as Windows-1252 "key", "key=value".
+    // Our lines per section, in the order of the table, as "key", "key=value".
     struct TEintrag {
         std::string schluessel, zeile;
     };
@@ -511,7 +572,7 @@ std::string Einstellungen_als_Text(const TVersuchsdaten& d, std::string_view alt
             } else {
                 text = std::to_string(wert);
             }
-            std::string schluessel = Nach_Windows1252(name);
+            std::string schluessel = name;
             std::string zeile = schluessel + "=" + text;
             eintraege[std::string(ab)].push_back({std::move(schluessel), std::move(zeile)});
         });
@@ -586,7 +647,7 @@ std::string Einstellungen_als_Text(const TVersuchsdaten& d, std::string_view alt
             aus += nl;
         }
     }
-    return aus;
+    return Als_Datei(aus);
 }
 
 // ---------------------------------------------------------------- hits and history
@@ -818,6 +879,8 @@ std::string Systemgrund(int fehlernummer) {
         return "den Ordner gibt es nicht";
     case EIO:
         return "Ein-/Ausgabefehler";
+    case EFBIG:
+        return "die Datei wäre größer, als das System erlaubt";
     default:
         return std::strerror(fehlernummer);
     }
@@ -883,8 +946,12 @@ bool Neu_schreiben(TZiel& z) {
         rest -= static_cast<std::size_t>(n);
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    const int fehlernummer = errno;
-    if (::close(fd) != 0 && ok) ok = false;
+    int fehlernummer = errno;
+    // Some file systems report a failed write only here.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        fehlernummer = errno;
+    }
     if (!ok) {
         ::unlink(z.neu.c_str());
         z.neu.clear();
@@ -892,6 +959,29 @@ bool Neu_schreiben(TZiel& z) {
     }
     return ok;
 }
+
+// A size limit on files (ulimit -f) answers an over-long write with the signal SIGXFSZ, which
+// ends the program, unsaved experiment and all, and leaves the temporary files behind. While
+// a save runs the signal is ignored, so the write fails with EFBIG instead and the save ends
+// with a message like any other failed write.
+class TOhneGroessensignal {
+public:
+    TOhneGroessensignal() {
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigemptyset(&ignorieren.sa_mask);
+        aktiv_ = ::sigaction(SIGXFSZ, &ignorieren, &vorher_) == 0;
+    }
+    ~TOhneGroessensignal() {
+        if (aktiv_) ::sigaction(SIGXFSZ, &vorher_, nullptr);
+    }
+    TOhneGroessensignal(const TOhneGroessensignal&) = delete;
+    TOhneGroessensignal& operator=(const TOhneGroessensignal&) = delete;
+
+private:
+    struct sigaction vorher_ {};
+    bool aktiv_ = false;
+};
 
 // A target that is a symbolic link is written where the link points, so the link stays.
 std::string Wirkliches_Ziel(const std::string& pfad) {
@@ -946,6 +1036,7 @@ bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std
                  " Sie wird nicht überschrieben; der Versuch wird nicht gespeichert.";
         return false;
     }
+    const TOhneGroessensignal ohne_groessensignal;
     ziele[0].inhalt = Einstellungen_als_Text(daten, alt);
     ziele[1].inhalt = Treffer_als_Bytes(daten);
     ziele[2].inhalt = Verlauf_als_Bytes(daten.Verlauf);

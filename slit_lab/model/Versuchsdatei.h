@@ -1,9 +1,13 @@
 #pragma once
 // The experiment on disk: three files with one base name.
 //
-//   settings  <name>.zmk  Windows INI text in Windows-1252: "[Abschnitt]" lines, then
-//                         "Schluessel=Wert" lines; integers in decimal, booleans 1/0 (read back:
-//                         any non-zero integer is true), legend captions as plain text.
+//   settings  <name>.zmk  Windows INI text: "[Abschnitt]" lines, then "Schluessel=Wert" lines;
+//                         integers in decimal, booleans 1/0 (read back: any non-zero integer is
+//                         true), legend captions as plain text. Written in Windows-1252, which
+//                         older readers expect, as long as every text of the file has a byte
+//                         there; otherwise (a Turkish legend, say) the whole file is UTF-8 behind
+//                         a byte order mark, so nothing typed or translated is lost. Reading
+//                         takes both.
 //   hits      <name>.zmd  4-byte records, no header: int16 vertical, int16 lateral (both little
 //                         endian); strips 1..4, then photos 1..3, each list first hit first. How
 //                         many records belong to each list only the settings file says.
@@ -21,7 +25,8 @@
 // are opened, numbers are parsed without overflow and brought into the ranges the laboratory
 // allows; every correction is reported in German. Writing goes to temporary files in the same
 // folder that replace the old files only when all three are complete, so a failed save never
-// leaves a half-written experiment behind.
+// leaves a half-written experiment behind, nor a temporary file (also under a file size limit,
+// whose signal would otherwise end the program).
 
 #include <array>
 #include <cstddef>
@@ -183,8 +188,9 @@ std::string Einstellungen_als_Text(const TVersuchsdaten& d, std::string_view alt
 std::string Treffer_als_Bytes(const TVersuchsdaten& d);
 std::string Verlauf_als_Bytes(const std::vector<TVerlaufseintrag>& verlauf);
 
-// Windows-1252 <-> UTF-8. Bytes the code page leaves undefined and characters it lacks become
-// "?"; broken UTF-8 sequences too.
+// Windows-1252 <-> UTF-8 for single texts. Bytes the code page leaves undefined and characters
+// it lacks become "?"; broken UTF-8 sequences too. (The settings file as a whole is converted
+// without loss, see above.)
 std::string Aus_Windows1252(std::string_view cp);
 std::string Nach_Windows1252(std::string_view utf8);
 

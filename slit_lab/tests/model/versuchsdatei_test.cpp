@@ -16,6 +16,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -241,6 +242,59 @@ TEST(Versuchsdatei, EinstellungenExaktInWindows1252) {
     // Single bytes, never the two-byte UTF-8 forms of the umlauts.
     EXPECT_EQ(text.find('\xC3'), std::string::npos);
     EXPECT_NE(text.find("Intensit\xE4t="), std::string::npos);
+}
+
+// A legend in a language beyond Windows-1252 (Turkish ı, ş, ğ came back as "?") survives a
+// save: such a file is written whole as UTF-8 behind a byte order mark, a German one stays
+// Windows-1252 for older readers, and foreign content of the old file is kept either way.
+TEST(Versuchsdatei, JederBeschriftungstextKommtUnverlorenZurueck) {
+    const std::string Kennung = "\xEF\xBB\xBF";
+    struct TFall {
+        std::string text;
+        bool utf8;
+    };
+    const TFall faelle[] = {
+        {"Photonen \u2013 Gr\u00FCn, 1 000 \u2030 \u20AC \u00B5m \u0178", false},
+        {"Yar\u0131k aral\u0131\u011F\u0131: 700 nm", true},
+        {"I\u015F\u0131k \u015Fiddeti %85 \u00B7 \u011Fe\u00E7ersiz", true},
+        {"\u03BB = 4 pm \u2192 \u0394x", true},
+        {"Spalt \U0001F600", true}, // four bytes in UTF-8
+    };
+    for (const TFall& f : faelle) {
+        TOrdner o;
+        // The old file has a foreign note with an umlaut and a byte the code page leaves
+        // undefined; both must stay what they were.
+        Schreiben(o / "t.zmk", "; Notiz f\xFCr sp\xE4ter \x81\r\n[Quelle]\r\nTeilchentyp=4\r\n");
+        TVersuchsdaten d = Volles_Beispiel();
+        d.Legende[2].Beleuchtung = f.text;
+        d.Legende[3].Typ = f.text;
+        std::string fehler;
+        ASSERT_TRUE(Versuch_schreiben(o / "t.zmk", d, fehler)) << fehler;
+        const std::string datei = Lesen(o / "t.zmk");
+        const std::string notiz = f.utf8 ? "; Notiz f\u00FCr sp\u00E4ter \u0081\r\n"
+                                         : "; Notiz f\xFCr sp\xE4ter \x81\r\n";
+        EXPECT_EQ(datei.substr(0, 3) == Kennung, f.utf8) << f.text;
+        EXPECT_EQ(datei.substr(f.utf8 ? 3 : 0, notiz.size()), notiz) << f.text;
+        EXPECT_NE(datei.find(f.utf8 ? "Intensit\u00E4t=12" : "Intensit\xE4t=12"),
+                  std::string::npos)
+            << f.text;
+        TVersuchsdaten gelesen;
+        const TLadebericht b = Versuch_lesen(o / "t.zmk", gelesen);
+        ASSERT_TRUE(b.Ok) << b.Fehler;
+        EXPECT_TRUE(b.Hinweise.empty()) << b.Hinweise.front();
+        EXPECT_EQ(gelesen.Legende[3].Typ, f.text);
+        EXPECT_EQ(gelesen, d) << f.text;
+        // Saved again unchanged: the same bytes.
+        ASSERT_TRUE(Versuch_schreiben(o / "t.zmk", gelesen, fehler)) << fehler;
+        EXPECT_EQ(Lesen(o / "t.zmk"), datei) << f.text;
+        // Once the legend is German again the file goes back to Windows-1252, note and all.
+        ASSERT_TRUE(Versuch_schreiben(o / "t.zmk", Kleines_Beispiel(), fehler)) << fehler;
+        const std::string deutsch = Lesen(o / "t.zmk");
+        const std::string anfang = "; Notiz f\xFCr sp\xE4ter \x81\r\n[Quelle]";
+        EXPECT_EQ(deutsch.substr(0, anfang.size()), anfang) << f.text;
+        EXPECT_NE(deutsch.find("Typ 3=Gr\xFCn \x96 \xDC\r\n"), std::string::npos);
+        EXPECT_EQ(deutsch.find('\xC3'), std::string::npos);
+    }
 }
 
 TEST(Versuchsdatei, TrefferUndVerlaufExakt) {
@@ -704,16 +758,18 @@ TEST(Versuchsdatei, RechteBleibenBeimUeberschreiben) {
     EXPECT_EQ(d.Legende, Kleines_Beispiel().Legende);
 }
 
-// Runs Versuch_schreiben in a child process without root's right to ignore file permissions
-// (as "nobody" when the tests run as root); returns its success and message.
-bool Schreiben_ohne_Sonderrechte(const std::string& pfad, const TVersuchsdaten& d,
-                                 std::string& fehler) {
+// Runs Versuch_schreiben in a child process after `vorbereiten` (which returns false when it
+// cannot prepare); returns its success and message. A child that does not end normally (a
+// signal killed it) counts as an unexpected success for the caller's check.
+template <class V>
+bool Schreiben_im_Kindprozess(const std::string& pfad, const TVersuchsdaten& d,
+                              std::string& fehler, V&& vorbereiten) {
     int rohr[2];
     if (::pipe(rohr) != 0) std::abort();
     const pid_t kind = ::fork();
     if (kind == 0) {
         ::close(rohr[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (!vorbereiten()) ::_exit(3);
         std::string f;
         const bool ok = Versuch_schreiben(pfad, d, f);
         if (::write(rohr[1], f.data(), f.size()) < 0) ::_exit(4);
@@ -729,10 +785,20 @@ bool Schreiben_ohne_Sonderrechte(const std::string& pfad, const TVersuchsdaten& 
     int status = 0;
     ::waitpid(kind, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-        fehler = "Kindprozess gescheitert";
-        return true; // counts as an unexpected success for the caller's check
+        fehler = WIFSIGNALED(status)
+                     ? "Kindprozess durch Signal " + std::to_string(WTERMSIG(status)) + " beendet"
+                     : "Kindprozess gescheitert";
+        return true;
     }
     return WEXITSTATUS(status) == 0;
+}
+
+// Without root's right to ignore file permissions (as "nobody" when the tests run as root).
+bool Schreiben_ohne_Sonderrechte(const std::string& pfad, const TVersuchsdaten& d,
+                                 std::string& fehler) {
+    return Schreiben_im_Kindprozess(pfad, d, fehler, [] {
+        return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    });
 }
 
 TEST(Versuchsdatei, SchreibgeschuetzterOrdnerLaesstAlteDateienHeil) {
@@ -820,6 +886,52 @@ TEST(Versuchsdatei, FehlschlagMittendrinRaeumtAuf) {
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, (std::vector<std::string>{"m.zmd", "m.zmk", "m.zml"}));
     EXPECT_TRUE(fs::is_symlink(offen / "m.zml"));
+}
+
+// Under a file size limit (ulimit -f) the save used to be killed by SIGXFSZ: the program with
+// its unsaved experiment was gone and ".versuch-neu-*" files stayed. Now the write fails with a
+// message, the old files stay and no temporary file is left, whichever file hits the limit.
+TEST(Versuchsdatei, DateigroessengrenzeIstEineMeldungKeinAbsturz) {
+    TVersuchsdaten gross = Volles_Beispiel();
+    for (int i = 0; i < 4000; ++i)
+        gross.Trefferliste[4].push_back({static_cast<int16_t>(i % 100), 0});
+    gross.Verlauf.assign(3000, {57, false});
+    struct sigaction vorher {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &vorher), 0);
+    const std::size_t zmk = Einstellungen_als_Text(gross).size(); // about 2 KB
+    const std::size_t zmd = Treffer_als_Bytes(gross).size();       // about 17 KB
+    const std::size_t zml = Verlauf_als_Bytes(gross.Verlauf).size(); // 36 KB
+    ASSERT_LT(zmk, zmd);
+    ASSERT_LT(zmd, zml);
+    // The limit stops the first, the second or the third file.
+    for (const std::size_t grenze : {zmk / 2, (zmk + zmd) / 2, (zmd + zml) / 2}) {
+        TOrdner o;
+        std::string fehler;
+        ASSERT_TRUE(Versuch_schreiben(o / "g.zmk", Kleines_Beispiel(), fehler)) << fehler;
+        const std::string alt_zmk = Lesen(o / "g.zmk"), alt_zmd = Lesen(o / "g.zmd"),
+                          alt_zml = Lesen(o / "g.zml");
+        const bool ok = Schreiben_im_Kindprozess(o / "g.zmk", gross, fehler, [grenze] {
+            struct rlimit r {};
+            if (::getrlimit(RLIMIT_FSIZE, &r) != 0) return false;
+            r.rlim_cur = grenze;
+            // As a program started from a shell has it, whatever the test runner set.
+            return ::setrlimit(RLIMIT_FSIZE, &r) == 0 && ::signal(SIGXFSZ, SIG_DFL) != SIG_ERR;
+        });
+        EXPECT_FALSE(ok) << grenze;
+        EXPECT_NE(fehler.find("konnte nicht geschrieben werden (die Datei wäre größer, als das "
+                              "System erlaubt)"),
+                  std::string::npos)
+            << grenze << ": " << fehler;
+        EXPECT_NE(fehler.find("die alten Dateien sind unverändert"), std::string::npos) << fehler;
+        EXPECT_EQ(Lesen(o / "g.zmk"), alt_zmk) << grenze;
+        EXPECT_EQ(Lesen(o / "g.zmd"), alt_zmd) << grenze;
+        EXPECT_EQ(Lesen(o / "g.zml"), alt_zml) << grenze;
+        EXPECT_EQ(o.Inhalt(), (std::vector<std::string>{"g.zmd", "g.zmk", "g.zml"})) << grenze;
+    }
+    // The program's own handling of the signal is the same after a save.
+    struct sigaction jetzt {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &jetzt), 0);
+    EXPECT_EQ(jetzt.sa_handler, vorher.sa_handler);
 }
 
 } // namespace
