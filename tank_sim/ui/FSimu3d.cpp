@@ -9,6 +9,7 @@
 #include "ui/Zahleneingabe.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -360,7 +361,20 @@ void TFSimu3d::Zeigen(TSimulation& simulation) {
 }
 
 void TFSimu3d::Verbergen() {
+    // "Neu" and the end of the program: stopped, not merely halted, so nothing goes on
+    // computing behind a window nobody sees.
+    BBStopClick();
+    if (Messpunkte) Messpunkte->hide();
     hide();
+}
+
+void TFSimu3d::closeEvent(QCloseEvent* e) {
+    // A closed window stops its simulation: hidden frame events would keep the processor
+    // busy for nothing. "Zum Entwurfsfenster" leaves the window open and the simulation
+    // running.
+    BBStopClick();
+    if (Messpunkte) Messpunkte->hide();
+    QWidget::closeEvent(e);
 }
 
 bool TFSimu3d::Laeuft() const {

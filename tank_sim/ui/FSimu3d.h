@@ -204,6 +204,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     class TAnzeige;

@@ -20,7 +20,7 @@ public:
     // "Simulation (3D)": take the simulation to show, re-initialise the height field, show the
     // window and bring it to front.
     virtual void Zeigen(TSimulation& simulation) = 0;
-    // Hide the window ("Neu").
+    // Stop the simulation and hide the window ("Neu", the end of the program).
     virtual void Verbergen() = 0;
 
     // True while simulation steps are being taken (the frame events run and the user pressed

@@ -381,6 +381,38 @@ TEST_F(Simu3d, HilfeUndEntwurfsfenster) {
     EXPECT_TRUE(w->Laeuft()); // the simulation keeps running
 }
 
+// Closing the window halts the simulation for good: no frame events run hidden, and the
+// window opens again with "Start". The same when the design window hides it ("Neu", end of
+// the program). (Going to the design window keeps it running, above.)
+TEST_F(Simu3d, SchliessenHaeltDieSimulationAn) {
+    Doppelspalt(*sim);
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"close", [&] { EXPECT_TRUE(w->close()); }}, {"Verbergen", [&] { w->Verbergen(); }}};
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        w->Zeigen(*sim);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->BBStart->click();
+        w->BMesspunkte->click();
+        Schritte(5);
+        ASSERT_TRUE(w->Laeuft());
+        weg();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->Laeuft());
+        EXPECT_FALSE(w->kadenzerAn());
+        EXPECT_FALSE(w->messpunkte()->isVisible()) << "the graphs go with the window";
+        // The event loop runs on (the design window stays open): nothing is computed any more.
+        const float t = sim->Zeit;
+        for (int k = 0; k < 50; ++k)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(sim->Zeit, t);
+        w->Zeigen(*sim);
+        EXPECT_TRUE(w->BBStart->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->BBStop->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Laeuft());
+    }
+}
+
 TEST_F(Simu3d, TippMitBildernProSekunde) {
     w->BBStartClick();
     w->Bildereignis(); // n = 0
