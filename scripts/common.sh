@@ -36,7 +36,8 @@ ensure_packages() {
 }
 
 build_all() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  # The package is made from this build, so it gets Debian's hardening flags.
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_HARDENING=ON
   cmake --build "$BUILD" -j "$(nproc)"
 }
 
