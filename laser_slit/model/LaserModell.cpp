@@ -285,6 +285,7 @@ std::optional<int> TLaserModell::StufeEinrichten() {
     if (ZufallVonUhr) Zufall.SaeenVonUhr();
     const TIntDef& e = Eintrag();
     taktTreffer_.clear();
+    unverstaerktZaehler_ = 0;
     // The list of a tick's hits never grows inside Takt.
     if (e.Typ <= 2) taktTreffer_.reserve(std::size_t(std::max(e.ProSchub, 0)));
     const std::size_t v = std::size_t(Verstaerkung);
@@ -356,6 +357,7 @@ void TLaserModell::Takt() {
     case 2: {
         if (!sichtbar || Ringlaenge < 1 || Ringlaenge > RingGroesse) {
             Schirmbild.Schwarz();
+            if (!sichtbar && UnverstaerkteTreffer) UnverstaerktZiehen(e);
             return;
         }
         if (Ringindex < 0 || Ringindex >= Ringlaenge) Ringindex = 0;
@@ -390,6 +392,25 @@ void TLaserModell::Takt() {
         Schirmbild.Kopieren(Farbbild);
         return;
     }
+}
+
+void TLaserModell::UnverstaerktZiehen(const TIntDef& e) {
+    // The level's own ProSchub and TakteJeSchub: at position 1 StufeEinrichten leaves the
+    // copies of another level in place.
+    if (e.Typ == 1 && ++unverstaerktZaehler_ < e.TakteJeSchub) return;
+    unverstaerktZaehler_ = 0;
+    const int laenge = LesbareListenlaenge();
+    if (laenge <= 0) return;
+    for (int n = 0; n < e.ProSchub; ++n) {
+        int x = 0, y = 0;
+        if (Treffer(laenge, x, y)) taktTreffer_.push_back({x, y});
+    }
+}
+
+int TLaserModell::TrefferFleckform() const {
+    const TIntDef& e = Eintrag();
+    if (e.Typ != 1) return 1;
+    return Verstaerkung > 1 ? Fleckform : e.Fleckform[2];
 }
 
 void TLaserModell::SummeNeuAufbauen() {

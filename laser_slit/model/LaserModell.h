@@ -70,11 +70,20 @@ public:
     void Takt();
 
     // The photons of the last Takt in the order they were drawn: empty after a tick without a
-    // batch, at amplification position 1 of Typ 1-3 and at Typ 3-5, whose pictures are not made
-    // of single hits. Only reading them changes nothing in the pictures or the random sequence.
+    // batch, at Typ 3-5, whose pictures are not made of single hits, and at amplification
+    // position 1 of Typ 1-3 unless UnverstaerkteTreffer is set. Only reading them changes
+    // nothing in the pictures or the random sequence.
     const std::vector<TTrefferort>& TaktTreffer() const { return taktTreffer_; }
-    // Shape code of the spots of these hits: Fleckform at Typ 1, a single pixel (1) otherwise.
-    int TrefferFleckform() const { return Eintrag().Typ == 1 ? Fleckform : 1; }
+    // Shape code of the spots of these hits: at Typ 1 Fleckform, at position 1 (where no spot is
+    // drawn) the spot of position 2; a single pixel (1) otherwise.
+    int TrefferFleckform() const;
+
+    // The photons of a single-hit level (Typ 1 and 2) reach the screen whatever the
+    // amplification: the amplifier only makes them visible to the eye. With this flag set, Takt
+    // also draws them at position 1, as many and as often as at the other positions, and reports
+    // them in TaktTreffer (for the long exposure and the hit count), while the screen stays
+    // dark and no picture changes. Off, position 1 draws nothing and costs nothing.
+    bool UnverstaerkteTreffer = false;
 
     // OR Kurvenbild into Schirmbild (the "Verteilung einblenden" overlay of one tick).
     void KurveEinblenden();
@@ -125,6 +134,8 @@ private:
                            std::vector<TTrefferort>* orte = nullptr);
     void ZeichneGedimmtIn(TBild& puffer, TProtokoll* protokoll,
                           std::vector<TTrefferort>* orte = nullptr);
+    // The level's photons at position 1 into taktTreffer_ (UnverstaerkteTreffer).
+    void UnverstaerktZiehen(const TIntDef& e);
     void RingZusammenfassen();
     void SummeNeuAufbauen();
     void Eintragen(const TProtokoll& protokoll);
@@ -152,6 +163,8 @@ private:
     bool summeEinfach_ = false;
     // The hits of the last tick; room for ProSchub of them is made in StufeEinrichten.
     std::vector<TTrefferort> taktTreffer_;
+    // Ticks since the last batch drawn at position 1 (Typ 1), like Taktzaehler for the ring.
+    int unverstaerktZaehler_ = 0;
 };
 
 } // namespace laser

@@ -63,14 +63,16 @@ QToolButton* Pfeilknopf(QWidget* eltern, bool hoch, int x, int y) {
 
 } // namespace
 
-TForm1::TForm1(const QLocale& gebietsschema, QWidget* eltern)
+TForm1::TForm1(QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint),
-      gebietsschema_(gebietsschema), modell_(std::make_unique<laser::TLaserModell>()),
+      modell_(std::make_unique<laser::TLaserModell>()),
       ansicht_(std::make_unique<laser::TSchirmansicht>()) {
     setWindowTitle(QStringLiteral("Zavuveduvi am Zarvoneltik"));
     setFont(Gestaltung::Schrift(16, true));
-    modell_->Dezimaltrenner = gebietsschema_.decimalPoint().toStdString();
+    // Child windows and Qt's own dialogs opened from here inherit it.
+    setLocale(Gestaltung::Deutsch());
+    modell_->Dezimaltrenner = Gestaltung::Deutsch().decimalPoint().toStdString();
     Baue();
     resize(1016, 734);
 
@@ -420,6 +422,9 @@ void TForm1::EndeButtonClick() {
 void TForm1::Timer1Timer() {
     if (!laserAn_ || eingefroren_) return;
     const bool langzeit = LangzeitCheckBox->isChecked();
+    // The plate and the hit count record the photons whatever the amplification, which only
+    // serves the eye: at position 1 they collect on a screen that stays dark.
+    modell_->UnverstaerkteTreffer = langzeit || TrefferCheckBox->isChecked();
     ansicht_->Takt(*modell_, DichteCheckBox->isChecked(), langzeit ? &belichtung_ : nullptr);
     SchirmPaintBox->update();
     if (langzeit) ZeigePhotonen();
@@ -445,7 +450,7 @@ void TForm1::LangzeitBeenden() {
 void TForm1::ZeigePhotonen() {
     Gestaltung::SetzeText(
         PhotonenLabel,
-        QStringLiteral("Photonen: %1").arg(gebietsschema_.toString(belichtung_.Photonen())));
+        QStringLiteral("Photonen: %1").arg(Gestaltung::Deutsch().toString(belichtung_.Photonen())));
 }
 
 void TForm1::LangzeitCheckBoxClick() {

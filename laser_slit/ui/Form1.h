@@ -7,7 +7,8 @@
 // freeze, print, parameters, info and "ENDE". A 100 ms timer advances the picture (Takt).
 //
 // Below them: "Langzeitbelichtung" with its photon count (while on, the hits of the single
-// photon and dimmed levels stay on the screen and accumulate; off, or after a level change or
+// photon and dimmed levels stay on the screen and accumulate, also at amplification position 1,
+// where the normal screen stays dark; off, or after a level change or
 // the laser going off, the normal display returns), "Bild speichern ..." (the screen as PNG,
 // live or frozen) and "Trefferverteilung", the histogram of the recorded hits against the
 // probability distribution in a graph beside the screen (TTrefferfenster).
@@ -23,7 +24,6 @@
 #include "model/LaserModell.h"
 #include "model/Trefferhistogramm.h"
 
-#include <QLocale>
 #include <QWidget>
 
 #include <array>
@@ -53,8 +53,8 @@ class TSchirmansicht;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // The power texts use the decimal separator of `gebietsschema` (the user's locale).
-    explicit TForm1(const QLocale& gebietsschema = QLocale::system(), QWidget* eltern = nullptr);
+    // Numbers are German whatever the system's locale (Gestaltung::Deutsch).
+    explicit TForm1(QWidget* eltern = nullptr);
     ~TForm1() override;
 
     // Program start: the start window modally (unless mitStartfenster is false, for tests),
@@ -171,7 +171,6 @@ private:
     void ZeigePhotonen();
     void TrefferfensterAuffrischen();
 
-    QLocale gebietsschema_;
     std::unique_ptr<laser::TLaserModell> modell_;
     std::unique_ptr<laser::TSchirmansicht> ansicht_;
     laser::TLangzeitbelichtung belichtung_;

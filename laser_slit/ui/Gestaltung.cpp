@@ -23,6 +23,10 @@ QFont Schrift(const char* familie, int pixel, bool fett, bool kursiv) {
 
 } // namespace
 
+QLocale Deutsch() {
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
 QFont Schrift(int pixel, bool fett, bool kursiv) {
     return Schrift(VerdanaErsatz, pixel, fett, kursiv);
 }

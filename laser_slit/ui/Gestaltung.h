@@ -7,6 +7,7 @@
 // sibling of Verdana, by its condensed width, so the texts fit the designed sizes.
 
 #include <QFont>
+#include <QLocale>
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -29,6 +30,11 @@ inline constexpr const char* OhneTitel = " ";
 // Families that stand in for Verdana and Tahoma.
 inline constexpr const char* VerdanaErsatz = "DejaVu Sans";
 inline constexpr const char* TahomaErsatz = "DejaVu Sans Condensed";
+
+// The program speaks German whatever the desktop's language, numbers included: thousands
+// grouped by a point ("5.180"), a decimal comma ("3,1*10^-19"). Every number the windows
+// format goes through this locale, never the system's.
+QLocale Deutsch();
 
 // Fonts of the given pixel size (not points: the designed sizes are pixels).
 QFont Schrift(int pixel, bool fett = false, bool kursiv = false);

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 QTranslator* QtTexteDeutsch(QCoreApplication& anwendung) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // "qt_de" gathers the catalogues of Qt's modules (qtbase with the print dialog).
     auto* uebersetzer = new QTranslator(&anwendung);
     if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"),

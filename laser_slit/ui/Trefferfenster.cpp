@@ -19,6 +19,9 @@ TTrefferfenster::TTrefferfenster(QWidget* eltern)
     setFont(Gestaltung::Schrift(13, false));
 
     Diagramm = new QChart();
+    // The axis labels in German (0,010), not in the C notation the charts use by default.
+    Diagramm->setLocale(Gestaltung::Deutsch());
+    Diagramm->setLocalizeNumbers(true);
     Diagramm->setTheme(QChart::ChartThemeDark);
     Diagramm->setBackgroundBrush(QColor(51, 51, 51));
     Diagramm->setTitleFont(Gestaltung::Schrift(14, true));
@@ -87,7 +90,8 @@ void TTrefferfenster::Zeigen(const laser::THistogrammkurven& kurven, laser::TFar
     const double oben = std::max(0.01, std::ceil(kurven.hoechstwert * 1.1 * 100.0) / 100.0);
     AchseY->setRange(0.0, oben);
     AchseY->setTickInterval(oben > 0.05 ? 0.02 : (oben > 0.02 ? 0.01 : 0.005));
-    Diagramm->setTitle(QStringLiteral("Treffer: %1").arg(kurven.trefferzahl));
+    Diagramm->setTitle(
+        QStringLiteral("Treffer: %1").arg(Gestaltung::Deutsch().toString(kurven.trefferzahl)));
 }
 
 void TTrefferfenster::closeEvent(QCloseEvent* ereignis) {

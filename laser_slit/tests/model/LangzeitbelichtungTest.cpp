@@ -1,10 +1,12 @@
 // The hits of a tick as the model reports them, and the long exposure that keeps them.
 
 #include "model/Langzeitbelichtung.h"
+#include "model/Konstanten.h"
 #include "model/LaserModell.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ constexpr std::uint32_t SchwarzWert = TBild::Pixelwert(Schwarz);
 struct TTaktFall {
     int stufe, verstaerkung;
     std::vector<int> trefferJeTakt; // expected size of TaktTreffer after each tick
+    bool unverstaerkt = false;      // UnverstaerkteTreffer
 };
 
 TEST(TaktTreffer, AnzahlJeTaktUndStufe) {
@@ -45,16 +48,58 @@ TEST(TaktTreffer, AnzahlJeTaktUndStufe) {
         {12, 6, {0, 0}}, // speckled pattern: no single hits
         {16, 3, {0, 0}},
         {17, 1, {0, 0}},
+        // Asked for, position 1 reports the photons the level sends, as at the other positions.
+        {1, 1, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}, true},
+        {4, 1, {5, 5, 5}, true},
+        {9, 1, {2430, 2430}, true},
+        {11, 1, {20800}, true},
+        {12, 1, {0, 0}, true},
+        {17, 1, {0, 0}, true},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.stufe) + "/" + std::to_string(f.verstaerkung));
+        SCOPED_TRACE(std::to_string(f.stufe) + "/" + std::to_string(f.verstaerkung) +
+                     (f.unverstaerkt ? " unverstaerkt" : ""));
         TTestModell m(f.stufe, f.verstaerkung);
+        m.UnverstaerkteTreffer = f.unverstaerkt;
         EXPECT_TRUE(m.TaktTreffer().empty()); // the pre-filled ring is not part of any tick
         for (std::size_t t = 0; t < f.trefferJeTakt.size(); ++t) {
             m.Takt();
             EXPECT_EQ(m.TaktTreffer().size(), std::size_t(f.trefferJeTakt[t])) << "tick " << t;
+            // Position 1 of the single-hit levels keeps its dark screen.
+            if (f.verstaerkung == 1 && f.stufe <= 14) {
+                for (int y = 0; y < SchirmHoehe; y += 7)
+                    for (int x = 0; x < SchirmBreite; ++x)
+                        ASSERT_EQ(m.Schirmbild.Wert(x, y), SchwarzWert) << x << "," << y;
+            }
         }
     }
+}
+
+TEST(TaktTreffer, OhneVerstaerkungNachDerVerteilung) {
+    // Level 4 at position 1 (the amplification a user finds after lowering the power): the
+    // photons of 25 s land where the distribution says, with spots of position 2.
+    TTestModell m(4, 1);
+    m.UnverstaerkteTreffer = true;
+    long long mitte = 0, summe = 0;
+    for (int t = 0; t < 250; ++t) {
+        m.Takt();
+        for (const TTrefferort& o : m.TaktTreffer()) {
+            ASSERT_GE(o.x, 0);
+            ASSERT_LT(o.x, SchirmBreite);
+            ASSERT_GE(o.y, 0);
+            ASSERT_LT(o.y, SchirmHoehe);
+            EXPECT_GT(m.VerteilungBei(o.x - Halbbreite), 0.0);
+            mitte += std::abs(o.x - Halbbreite) <= 20; // the central fringe, half width 79/2
+            ++summe;
+        }
+    }
+    EXPECT_EQ(summe, 50 * 25);
+    // The central fringe holds about a fifth of the light (sum of Verteilung over |i| <= 20).
+    double p = 0;
+    for (int i = -20; i <= 20; ++i)
+        p += m.VerteilungBei(i);
+    EXPECT_NEAR(double(mitte) / double(summe), p, 4 * std::sqrt(p * (1 - p) / double(summe)));
+    EXPECT_EQ(m.TrefferFleckform(), Intensitaeten[4].Fleckform[2]);
 }
 
 TEST(TaktTreffer, LiegenAufDenGezeichnetenPixeln) {

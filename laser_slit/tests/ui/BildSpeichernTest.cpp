@@ -18,13 +18,11 @@
 
 namespace {
 
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
-
 class Bildexport : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        form = std::make_unique<TForm1>(Deutsch);
+        form = std::make_unique<TForm1>();
         form->Starten(false, false);
         form->show();
         form->Modell().ZufallVonUhr = false;

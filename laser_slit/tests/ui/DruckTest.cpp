@@ -43,7 +43,7 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
             << "pdftoppm missing: install poppler-utils (scripts/test.sh does)";
         ASSERT_TRUE(verzeichnis.isValid());
-        form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+        form = std::make_unique<TForm1>();
         form->Starten(false, false);
         form->Modell().ZufallVonUhr = false;
     }

@@ -6,13 +6,19 @@
 #include "ui/Form4.h"
 #include "ui/Glyphen.h"
 #include "ui/SchirmPaintBox.h"
+#include "ui/Trefferfenster.h"
 
 #include "drawing/Schirmansicht.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,12 +32,10 @@
 
 namespace {
 
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
-
 class Hauptfenster : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(Deutsch);
+        form = std::make_unique<TForm1>();
         form->Starten(false, false);
         form->show();
         form->Modell().ZufallVonUhr = false;
@@ -91,11 +95,55 @@ TEST_F(Hauptfenster, StatusleisteUndLeistungstexte) {
     EXPECT_TRUE(form->Label7->text().endsWith("*10^18 eV pro Sekunde"));
 }
 
-TEST_F(Hauptfenster, LeistungstexteMitPunktImEnglischenGebietsschema) {
-    TForm1 englisch(QLocale(QLocale::English, QLocale::UnitedStates));
-    englisch.Starten(false, false);
-    EXPECT_EQ(englisch.Label5->text(), "3.2*10^18 Teilchen pro Sekunde");
-    EXPECT_EQ(englisch.Label6->text(), "1 Watt");
+TEST(Zahlen, DeutschAuchImEnglischenGebietsschema) {
+    // A desktop in English: the program's numbers stay German (decimal comma, thousands point).
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(QLocale().toString(5180), "5,180");
+    struct Zurueck {
+        QLocale l;
+        ~Zurueck() { QLocale::setDefault(l); }
+    } zurueck{vorher};
+
+    TForm1 form;
+    form.Starten(false, false);
+    form.show();
+    form.Modell().ZufallVonUhr = false;
+    form.Modell().Zufall.Saeen(3);
+    EXPECT_EQ(form.Label5->text(), "3,2*10^18 Teilchen pro Sekunde");
+    form.EinAusButtonClick();
+    form.Timer1->stop();
+    while (form.Modell().Stufe > 9)
+        form.IntensitaetErniedrigenBitBtnClick();
+    form.VerstaerkungScrollBarChange(6);
+    // 100000 photons per second of 632 nm: 3.1e-14 W, 2.0e5 eV per second.
+    EXPECT_EQ(form.Label6->text(), "3,1*10^-14 Watt");
+    EXPECT_EQ(form.Label7->text(), "2,0*10^05 eV pro Sekunde");
+
+    // 2430 photons per tick: three ticks make 7290.
+    form.LangzeitCheckBox->setChecked(true);
+    form.TrefferCheckBox->setChecked(true);
+    for (int t = 0; t < 3; ++t)
+        form.Timer1Timer();
+    EXPECT_EQ(form.PhotonenLabel->text(), "Photonen: 7.290");
+    TTrefferfenster& graph = *form.Trefferfenster;
+    EXPECT_EQ(graph.Diagramm->title(), "Treffer: 7.290");
+    // The axis labels as the chart lays them out: decimal commas, no points.
+    QCoreApplication::processEvents();
+    QStringList zahlen;
+    for (QGraphicsItem* element : graph.Ansicht->scene()->items()) {
+        QString text;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(element)) text = t->toPlainText();
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(element)) text = t->text();
+        if (!text.isEmpty() && text.at(0) != 'T' && text.at(text.size() - 1).isDigit())
+            zahlen.append(text);
+    }
+    ASSERT_FALSE(zahlen.isEmpty());
+    EXPECT_TRUE(zahlen.contains("0,010") || zahlen.contains("0,020"))
+        << zahlen.join(" | ").toStdString();
+    for (const QString& z : zahlen)
+        EXPECT_FALSE(z.contains('.')) << z.toStdString();
+    form.Timer1->stop();
 }
 
 TEST_F(Hauptfenster, FensterBleibtObenOhneSystemknoepfe) {
@@ -358,7 +406,7 @@ TEST_F(Hauptfenster, EndeUndSchliessanforderungBeendenGleich) {
     EXPECT_FALSE(form->Timer1->isActive());
 
     // The window manager's close request (Alt+F4) is accepted and stops the laser the same way.
-    TForm1 zweites(Deutsch);
+    TForm1 zweites;
     zweites.Starten(false, false);
     zweites.show();
     zweites.EinAusButtonClick();
@@ -377,7 +425,7 @@ TEST_F(Hauptfenster, NeuaufbauZeigtFortschrittBisSechs) {
 }
 
 TEST(Programmstart, StartfensterModalDannMaximiertesHauptfenster) {
-    TForm1 form(Deutsch);
+    TForm1 form;
     bool startfensterModal = false;
     bool hauptfensterSchonSichtbar = true;
     QTimer::singleShot(0, [&] {

@@ -31,7 +31,7 @@ namespace {
 class Parameterdialog : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+        form = std::make_unique<TForm1>();
         form->Starten(false, false);
         dialog = form->Form2;
     }

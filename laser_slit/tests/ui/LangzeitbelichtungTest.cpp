@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
 
 // With LASER_BILDER set to a folder the tests leave pictures of the window there.
 void Ablegen(QWidget* w, const char* name) {
@@ -50,7 +49,7 @@ int Leuchtend(const QImage& schirm) {
 class Langzeit : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(Deutsch);
+        form = std::make_unique<TForm1>();
         form->Starten(false, false);
         form->show();
         form->Modell().ZufallVonUhr = false;
@@ -114,6 +113,29 @@ TEST_F(Langzeit, TrefferBleibenUndWerdenGezaehlt) {
             ASSERT_EQ(QColor(s.pixel(x, y)).red(), int(255 * f)) << x << "," << y;
         }
     Ablegen(form.get(), "langzeit_stufe1.png");
+}
+
+TEST_F(Langzeit, SammeltAuchOhneVerstaerkung) {
+    // 50 photons per second with the amplification where lowering the power leaves it
+    // (position 1, dark screen): after 25 s plate and graph hold the 1250 photons of the level.
+    Stufe(4, 1);
+    ASSERT_EQ(form->VerstaerkungScrollBar->value(), 1);
+    form->TrefferCheckBox->setChecked(true);
+    for (int t = 0; t < 50; ++t)
+        form->Timer1Timer();
+    // Without the long exposure the screen stays dark, as at position 1 it should.
+    EXPECT_EQ(Leuchtend(Schirm(*form)), 0);
+    EXPECT_EQ(form->Histogramm().Treffer(), 50 * 5);
+    form->LangzeitCheckBox->setChecked(true);
+    for (int t = 0; t < 250; ++t)
+        form->Timer1Timer();
+    EXPECT_EQ(form->Belichtung().Photonen(), 1250);
+    EXPECT_EQ(form->Histogramm().Treffer(), 1250);
+    EXPECT_EQ(form->PhotonenLabel->text(), "Photonen: 1.250");
+    EXPECT_EQ(form->Trefferfenster->Diagramm->title(), "Treffer: 1.250");
+    // Every photon is a visible spot of position 2 on the plate.
+    EXPECT_GE(Leuchtend(Schirm(*form)), 200);
+    Ablegen(form.get(), "langzeit_ohne_verstaerkung.png");
 }
 
 TEST_F(Langzeit, AusschaltenOderStufenwechselZeigtWiederDieNormaleAnzeige) {
@@ -202,7 +224,7 @@ TEST_F(Langzeit, TrefferverteilungNebenDemSchirm) {
     TTrefferfenster& f = *form->Trefferfenster;
     EXPECT_EQ(f.Treffer->count(), 2 * 89 + 2);
     EXPECT_EQ(f.Verteilung->count(), 89);
-    EXPECT_EQ(f.Diagramm->title(), "Treffer: 1000");
+    EXPECT_EQ(f.Diagramm->title(), "Treffer: 1.000");
     const auto klassen = form->Histogramm().Klassen(form->Modell());
     for (int k = 0; k < 89; ++k) {
         EXPECT_DOUBLE_EQ(f.Treffer->at(1 + 2 * k).y(), klassen[std::size_t(k)].haeufigkeit);
