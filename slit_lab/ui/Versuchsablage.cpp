@@ -31,6 +31,25 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The texts this class shows, in one place.
+const char* const Titel_Fehler = "FEHLER";
+const char* const Werte_angepasst = "Beim Laden wurden Werte angepasst:";
+
+std::string Verlauf_bereinigt(const std::string& zml, const TVersuchsablage::TBereinigung& b,
+                              bool alle, bool kurs_moeglich) {
+    std::string t = "Die Lehrgangsdatei \u201E" + zml + "\u201C nennt " +
+                    (b.Entfernt == 1 ? std::string("eine Seite")
+                                     : std::to_string(b.Entfernt) + " Seiten") +
+                    ", die es im Lehrgang nicht gibt; " +
+                    (b.Entfernt == 1 ? "dieser Eintrag wurde" : "diese Einträge wurden") +
+                    " übergangen.";
+    if (alle)
+        t += kurs_moeglich ? " Der Lehrgang beginnt wieder auf Seite 1." : "";
+    else if (b.Neueste_entfernt)
+        t += " Der Lehrgang geht auf der letzten gültigen Seite weiter.";
+    return t;
+}
+
 // The screen's position along the bench, which every hit on it has (the files leave it out).
 constexpr int16_t Schirmposition = -300;
 
@@ -81,7 +100,7 @@ void TVersuchsablage::Fehler(const std::string& text) {
     if (Fehler_melden)
         Fehler_melden(text);
     else
-        QMessageBox::critical(&F, "FEHLER", Q(text));
+        QMessageBox::critical(&F, Titel_Fehler, Q(text));
 }
 
 std::string TVersuchsablage::Leerversuch_finden(const std::filesystem::path& programmordner) {
@@ -94,35 +113,44 @@ std::string TVersuchsablage::Leerversuch_finden(const std::filesystem::path& pro
     return "leer.zmk";
 }
 
-bool TVersuchsablage::Verlauf_gueltig(const std::vector<TVerlaufseintrag>& verlauf) {
-    return std::all_of(verlauf.begin(), verlauf.end(), [](const TVerlaufseintrag& e) {
-        // Page numbers the course can reach: 0 (no course) and its pages; a number between pages
-        // (a jump's target before the skipping rule) is skipped upwards as the course does.
+TVersuchsablage::TBereinigung
+TVersuchsablage::Verlauf_bereinigen(std::vector<TVerlaufseintrag>& verlauf) {
+    // Page numbers the course can reach: 0 (no course) and its pages; a number between pages
+    // (a jump's target before the skipping rule) is skipped upwards as the course does.
+    const auto im_lehrgang = [](const TVerlaufseintrag& e) {
         return e.Nummer >= 0 && e.Nummer <= 1999;
-    });
+    };
+    TBereinigung b;
+    b.Neueste_entfernt = !verlauf.empty() && !im_lehrgang(verlauf.front());
+    const auto weg = std::stable_partition(verlauf.begin(), verlauf.end(), im_lehrgang);
+    b.Entfernt = std::size_t(verlauf.end() - weg);
+    verlauf.erase(weg, verlauf.end());
+    return b;
 }
 
 // ------------------------------------------------------------------------------ loading
 
 bool TVersuchsablage::Versuch_laden(const std::string& pfad) {
     TVersuchsdaten d;
-    const TLadebericht b = Versuch_lesen(pfad, d);
+    TLadebericht b = Versuch_lesen(pfad, d);
     if (!b.Ok) {
         Fehler(b.Fehler);
         return false;
     }
-    if (b.Verlauf_gelesen && !Verlauf_gueltig(d.Verlauf)) {
-        Fehler("Die Lehrgangsdatei \u201E" + Begleitname(pfad, 'l') +
-               "\u201C ist beschädigt: sie nennt Seiten, die es im Lehrgang nicht gibt. Der "
-               "Versuch wurde nicht geladen.");
-        return false;
-    }
     const bool leer = std::filesystem::path(pfad).filename() == "leer.zmk";
+    // One damaged history entry costs that entry, not the settings and hits beside it.
+    if (b.Verlauf_gelesen) {
+        const TBereinigung bereinigt = Verlauf_bereinigen(d.Verlauf);
+        if (bereinigt.Entfernt > 0)
+            b.Hinweise.push_back(Verlauf_bereinigt(
+                Begleitname(pfad, 'l'), bereinigt, d.Verlauf.empty(),
+                leer ? Programm().Kurs_moeglich : d.Kurs_moeglich));
+    }
     Anwenden(d, leer, b.Verlauf_gelesen && !d.Verlauf.empty());
     // Notes on corrected values; the empty experiment of "Neu ..." needs no notes (it may be
     // missing altogether).
     if (!leer && !b.Hinweise.empty()) {
-        std::string text = "Beim Laden wurden Werte angepasst:";
+        std::string text = Werte_angepasst;
         for (const std::string& h : b.Hinweise)
             text += "\n\u2013 " + h;
         if (Hinweise_melden)

@@ -15,8 +15,8 @@
 // Besides what the files hold, loading mends what the settings alone would leave wrong: the
 // lamp is switched on only when it is on the bench, the auto-clear question is not asked, the
 // source is switched on last (after the zoom), the evaluation histogram and the "screen full"
-// mark are derived from the loaded hits, and a history with page numbers outside the course is
-// refused.
+// mark are derived from the loaded hits, and history entries with page numbers outside the
+// course are dropped (with a note) while the rest of the experiment loads.
 
 #include "model/Versuchsdatei.h"
 
@@ -52,8 +52,14 @@ public:
     static std::string Leerversuch_finden(const std::filesystem::path& programmordner);
 
     // A history's page numbers lie within the course (0: no course, up to the last page 1999);
-    // anything else is a damaged file.
-    static bool Verlauf_gueltig(const std::vector<TVerlaufseintrag>& verlauf);
+    // an entry with any other number is damaged and goes, the others keep their order. When the
+    // newest went, the course continues on the newest good page, as after "zurück"; when none
+    // is left, as without a history file.
+    struct TBereinigung {
+        std::size_t Entfernt = 0;
+        bool Neueste_entfernt = false;
+    };
+    static TBereinigung Verlauf_bereinigen(std::vector<TVerlaufseintrag>& verlauf);
 
     // How messages reach the user: an error (the file was refused or not written) and notes on
     // values that were corrected while reading. Null: a message box over the window.

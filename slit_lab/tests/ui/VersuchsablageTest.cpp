@@ -252,13 +252,6 @@ TEST_F(Versuchsablage, RefusedFilesLeaveTheLaboratoryAsItWas) {
     // Hit file shorter than its counts.
     kopieren("kurz");
     fs::resize_file(Pfad("kurz.zmd"), fs::file_size(Pfad("kurz.zmd")) - 6);
-    // History with a page the course does not have.
-    kopieren("seite");
-    {
-        std::fstream f(Pfad("seite.zml"), std::ios::in | std::ios::out | std::ios::binary);
-        const char nummer[4] = {'\x00', '\x00', '\x00', '\x40'};
-        f.write(nummer, 4);
-    }
     // A folder in the place of the settings file.
     fs::create_directory(Pfad("ordner.zmk"));
 
@@ -270,7 +263,7 @@ TEST_F(Versuchsablage, RefusedFilesLeaveTheLaboratoryAsItWas) {
         p->lab().Versuch.Schuss();
     const TVersuchsdaten vorher = p->w->Ablage().Sammeln();
     const auto histogramm = p->lab().Versuch.Histogramm;
-    for (const char* name : {"kurz.zmk", "seite.zmk", "ordner.zmk"}) {
+    for (const char* name : {"kurz.zmk", "ordner.zmk"}) {
         SCOPED_TRACE(name);
         fehler.clear();
         EXPECT_FALSE(p->w->Versuch_laden(Pfad(name)));
@@ -285,6 +278,68 @@ TEST_F(Versuchsablage, RefusedFilesLeaveTheLaboratoryAsItWas) {
     p->w->Dateidialog = [&](bool, const std::string&) { return Pfad("kurz.zmk"); };
     p->w->Laden1Click();
     EXPECT_EQ(Programm().Dateiname, Pfad("mein.zmk"));
+}
+
+// A history entry with a page number outside the course (0..1999) used to refuse the whole
+// experiment. Now only that entry goes, with a note; settings, hits and photos load as saved.
+// A damaged newest entry: the course continues on the newest good page (as after "zurück");
+// nothing good left: the course starts again at page 1, as without a history file.
+TEST_F(Versuchsablage, AHistoryEntryOutsideTheCourseCostsOnlyThatEntry) {
+    auto quelle = Fenster();
+    Bearbeiten(*quelle);
+    TVersuchsdaten gespeichert = quelle->w->Ablage().Sammeln();
+    quelle.reset();
+    gespeichert.Kurs_moeglich = true;
+    gespeichert.Lehrgang_aktiv = true;
+    struct TFall {
+        const char* name;
+        std::vector<TVerlaufseintrag> verlauf;
+        std::vector<int> geladen; // newest first
+        const char* hinweis;
+    };
+    const TFall faelle[] = {
+        {"aelter", {{13, false}, {12, false}, {5000, true}, {11, true}, {2, false}, {1, false}},
+         {13, 12, 11, 2, 1}, "dieser Eintrag wurde übergangen."},
+        {"mehrere", {{13, false}, {-1, false}, {12, false}, {1 << 30, true}, {11, true}},
+         {13, 12, 11}, "2 Seiten, die es im Lehrgang nicht gibt; diese Einträge wurden"},
+        {"neueste", {{-7, true}, {13, false}, {12, false}, {11, true}, {2, false}, {1, false}},
+         {13, 12, 11, 2, 1}, "auf der letzten gültigen Seite weiter"},
+        {"alle", {{70000, true}, {-1, false}}, {1}, "beginnt wieder auf Seite 1"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TVersuchsdaten d = gespeichert;
+        d.Verlauf = f.verlauf;
+        std::string meldung;
+        const std::string pfad = Pfad(std::string(f.name) + ".zmk");
+        ASSERT_TRUE(Versuch_schreiben(pfad, d, meldung)) << meldung;
+
+        auto p = Fenster();
+        fehler.clear();
+        hinweise.clear();
+        ASSERT_TRUE(p->w->Versuch_laden(pfad)) << (fehler.empty() ? "" : fehler.front());
+        EXPECT_TRUE(fehler.empty());
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_NE(hinweise.front().find(f.hinweis), std::string::npos) << hinweise.front();
+        EXPECT_NE(hinweise.front().find(Begleitname(pfad, 'l')), std::string::npos);
+
+        // The course continues on the newest good page with the good part of the history.
+        TAssi& assi = p->w->Lehrgang().Assi();
+        std::vector<int> geladen;
+        for (auto* n = assi.Verlauf.get(); n; n = n->Vorgaenger.get())
+            geladen.push_back(n->Nummer);
+        EXPECT_EQ(geladen, f.geladen);
+        EXPECT_EQ(assi.Dialognummer, f.geladen.front());
+        EXPECT_TRUE(Programm().Kurs_moeglich);
+        EXPECT_TRUE(Programm().Lehrgang_aktiv);
+
+        // Everything else is the experiment as it was saved.
+        TVersuchsdaten erwartet = gespeichert;
+        const TVersuchsdaten jetzt = p->w->Ablage().Sammeln();
+        erwartet.Verlauf = jetzt.Verlauf;
+        EXPECT_EQ(jetzt, erwartet);
+        EXPECT_GT(p->lab().Versuch.Schusszahl, 0);
+    }
 }
 
 // Damaged copies of a saved experiment (bytes changed, cut off or added in any of the three
