@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -464,6 +465,15 @@ TFMesspunkte* TFSimu3d::messpunkte() {
 
 void TFSimu3d::BMesspunkteClick() {
     TFMesspunkte* m = messpunkte();
+    // The first time beside the 3D window or at a screen edge, never over the middle of the
+    // view; afterwards where the user put it.
+    if (!MesspunktePlatziert) {
+        const QScreen* bildschirm = screen();
+        const QRect b = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QRect ansicht(GLSceneViewer1->mapToGlobal(QPoint(0, 0)), GLSceneViewer1->size());
+        m->Platzieren(b, frameGeometry(), ansicht);
+        MesspunktePlatziert = true;
+    }
     m->show();
     m->raise();
 }

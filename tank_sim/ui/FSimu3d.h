@@ -258,4 +258,5 @@ private:
     QString Dateiname; // scenario file name shown in the caption, for the picture's name
     TMessreihen Messreihen;
     std::unique_ptr<TFMesspunkte> Messpunkte;
+    bool MesspunktePlatziert = false;
 };

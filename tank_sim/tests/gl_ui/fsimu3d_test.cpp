@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -894,6 +895,27 @@ TEST_F(Simu3d, MesspunkteNehmenJedenSchrittAufUndStehenImHalt) {
     // Reset: the graphs start again.
     w->BReset->click();
     EXPECT_EQ(w->messreihen().Anzahl(), 0u);
+}
+
+// "Messpunkte ..." opens the graphs where they leave the middle of the 3D view free (here on
+// a 1280 × 1024 screen with the 3D window at 1000 × 700), and on the screen.
+TEST_F(Simu3d, MesspunkteVerdeckenNichtDieMitteDerAnsicht) {
+    Doppelspalt(*sim);
+    w->Zeigen(*sim);
+    w->setGeometry(10, 30, 1000, 700);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->BMesspunkte->click();
+    const QRect r = w->messpunkte()->geometry();
+    const QRect v(w->viewer()->mapToGlobal(QPoint(0, 0)), w->viewer()->size());
+    const QRect mitte(v.left() + v.width() / 3, v.top() + v.height() / 3, v.width() / 3,
+                      v.height() / 3);
+    EXPECT_FALSE(r.intersects(mitte));
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(r));
+    // Moved by the user, it stays there when shown again.
+    w->messpunkte()->hide();
+    w->messpunkte()->move(r.topLeft() + QPoint(5, 5));
+    w->BMesspunkte->click();
+    EXPECT_EQ(w->messpunkte()->geometry().topLeft(), r.topLeft() + QPoint(5, 5));
 }
 
 // The double slit of the gallery, opened with the window's display section: seen from its
