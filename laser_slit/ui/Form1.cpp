@@ -476,19 +476,28 @@ void TForm1::TrefferCheckBoxClick() {
     }
     histogramm_.Zuruecksetzen();
     TrefferfensterAuffrischen();
-    // Beside the screen: right of its group box, pushed back onto the desktop where it has no
-    // room there.
-    QPoint lage = GroupBox1->mapToGlobal(QPoint(GroupBox1->width() + 8, 0));
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        lage.setX(
-            std::max(frei.left(), std::min(lage.x(), frei.right() - Trefferfenster->width())));
-        lage.setY(
-            std::max(frei.top(), std::min(lage.y(), frei.bottom() - Trefferfenster->height())));
-    }
-    Trefferfenster->move(lage);
+    const QScreen* bildschirm = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (bildschirm != nullptr) TrefferfensterPlatzieren(bildschirm->availableGeometry());
     Trefferfenster->show();
     Trefferfenster->raise();
+}
+
+void TForm1::TrefferfensterPlatzieren(const QRect& frei) {
+    Trefferfenster->setGeometry(TTrefferfenster::Lage(Trefferumgebung(frei)));
+}
+
+TTrefferfenster::TUmgebung TForm1::Trefferumgebung(const QRect& frei) const {
+    auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    TTrefferfenster::TUmgebung u;
+    u.frei = frei;
+    u.schirm = global(GroupBox1);
+    u.leistung = global(Panel2);
+    u.steuerung = global(Panel3) | global(LaserSpeedButton) | global(EinfrierenButton) |
+                  global(DruckenButton) | global(Panel4) | global(BildSpeichernButton);
+    // The graph is framed like the main window, or like whatever window of ours was framed
+    // last.
+    u.rahmen = Gestaltung::Fensterrahmen(this);
+    return u;
 }
 
 void TForm1::TrefferfensterAuffrischen() {

@@ -23,6 +23,7 @@
 #include "model/Langzeitbelichtung.h"
 #include "model/LaserModell.h"
 #include "model/Trefferhistogramm.h"
+#include "ui/Trefferfenster.h"
 
 #include <QWidget>
 
@@ -44,7 +45,6 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TSchirmPaintBox;
-class TTrefferfenster;
 
 namespace laser {
 class TSchirmansicht;
@@ -152,6 +152,10 @@ public:
     void Timer1Timer();
     void LangzeitCheckBoxClick();
     void TrefferCheckBoxClick();
+    // Puts the hit graph where it leaves the screen picture free on a desktop whose available
+    // area is `frei` (TTrefferfenster::Lage), with the parts of this window it must know.
+    void TrefferfensterPlatzieren(const QRect& frei);
+    TTrefferfenster::TUmgebung Trefferumgebung(const QRect& frei) const;
     // The screen area as the user sees it at the click (frame, scale and screen, live or
     // frozen) as PNG, after the file dialog; a message when the file cannot be written.
     void BildSpeichernButtonClick();

@@ -13,7 +13,9 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
@@ -250,6 +252,81 @@ TEST_F(Langzeit, TrefferverteilungNebenDemSchirm) {
     const long long vorher = form->Histogramm().Treffer();
     form->Timer1Timer();
     EXPECT_EQ(form->Histogramm().Treffer(), vorher);
+}
+
+TEST_F(Langzeit, TrefferverteilungLaesstDenSchirmFrei) {
+    // The main window maximised on desktops of several sizes, framed by a window manager or
+    // not: the graph opens inside the desktop, never over the screen picture and its status bar,
+    // and at least as large as its minimum. Where the desktop leaves room (all of these) it also
+    // keeps the power texts, intensity buttons, amplification, laser, freeze, print, long
+    // exposure and save free.
+    const struct {
+        QRect frei;
+        QMargins rahmen;
+    } faelle[] = {
+        {{0, 0, 1024, 768}, {}},
+        {{0, 0, 1024, 768}, {2, 24, 2, 2}},
+        {{0, 0, 1280, 1024}, {}},
+        {{0, 0, 1280, 1024}, {4, 30, 4, 4}},
+        {{0, 27, 1280, 997}, {4, 30, 4, 4}}, // a panel at the top of the desktop
+        {{0, 0, 1920, 1080}, {2, 24, 2, 2}},
+        {{1280, 0, 1024, 768}, {}}, // the second of two monitors
+    };
+    Stufe(5, 6);
+    form->TrefferCheckBox->setChecked(true);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 at %3, %4, title bar %5")
+                         .arg(f.frei.width())
+                         .arg(f.frei.height())
+                         .arg(f.frei.x())
+                         .arg(f.frei.y())
+                         .arg(f.rahmen.top())
+                         .toStdString());
+        form->setGeometry(f.frei.marginsRemoved(f.rahmen));
+        form->layout()->activate();
+        TTrefferfenster::TUmgebung u = form->Trefferumgebung(f.frei);
+        u.rahmen = f.rahmen;
+        const QRect innen = TTrefferfenster::Lage(u);
+        const QRect aussen = innen.marginsAdded(f.rahmen);
+        EXPECT_TRUE(f.frei.contains(aussen)) << aussen.x() << "," << aussen.y();
+        const QRect schirm(form->GroupBox1->mapToGlobal(QPoint(0, 0)), form->GroupBox1->size());
+        EXPECT_FALSE(aussen.intersects(schirm));
+        EXPECT_GE(innen.width(), TTrefferfenster::Mindestgroesse.width());
+        EXPECT_GE(innen.height(), TTrefferfenster::Mindestgroesse.height());
+        EXPECT_LE(innen.width(), TTrefferfenster::Wunschgroesse.width());
+        EXPECT_LE(innen.height(), TTrefferfenster::Wunschgroesse.height());
+        for (const QWidget* w :
+             {static_cast<const QWidget*>(form->Panel2), static_cast<const QWidget*>(form->Panel3),
+              static_cast<const QWidget*>(form->LaserSpeedButton),
+              static_cast<const QWidget*>(form->EinfrierenButton),
+              static_cast<const QWidget*>(form->DruckenButton),
+              static_cast<const QWidget*>(form->Panel4),
+              static_cast<const QWidget*>(form->BildSpeichernButton)})
+            EXPECT_FALSE(aussen.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                << w->metaObject()->className() << " " << w->x() << "," << w->y();
+        // The window puts it there.
+        form->TrefferfensterPlatzieren(f.frei);
+        EXPECT_EQ(form->Trefferfenster->geometry(),
+                  TTrefferfenster::Lage(form->Trefferumgebung(f.frei)));
+    }
+}
+
+TEST(Trefferfensterlage, KleinerDesktop) {
+    // A desktop smaller than the main window: the graph stays on it, over the controls if it
+    // must, and still clear of the screen picture where the height allows.
+    TTrefferfenster::TUmgebung u;
+    u.frei = QRect(0, 0, 800, 600);
+    u.schirm = QRect(85, 16, 715, 377);
+    u.leistung = QRect(85, 402, 715, 122);
+    u.steuerung = QRect(85, 530, 540, 70);
+    const QRect lage = TTrefferfenster::Lage(u);
+    EXPECT_TRUE(u.frei.contains(lage));
+    EXPECT_GE(lage.width(), TTrefferfenster::Mindestgroesse.width());
+    EXPECT_GE(lage.height(), TTrefferfenster::Mindestgroesse.height());
+    EXPECT_FALSE(lage.intersects(u.schirm));
+    // Not even room for the minimum below the screen: on the desktop all the same.
+    u.frei = QRect(0, 0, 300, 150);
+    EXPECT_TRUE(u.frei.contains(TTrefferfenster::Lage(u)));
 }
 
 } // namespace
