@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -510,7 +512,7 @@ void TForm1::TrefferfensterAuffrischen() {
 void TForm1::BildSpeichernButtonClick() {
     // The picture of the moment of the click: a live screen moves on while the dialog is open.
     const QImage bild = ansicht_->Bild().copy();
-    const QString vorschlag = QDir::home().filePath(QStringLiteral("Doppelspalt.png"));
+    const QString vorschlag = Bildvorschlag();
     QString pfad;
     if (Dateidialog) {
         pfad = Dateidialog(vorschlag);
@@ -527,14 +529,19 @@ void TForm1::BildSpeichernButtonClick() {
     if (pfad.isEmpty()) return;
     QString meldung;
     if (laser::BildSpeichern(bild, pfad, &meldung)) return;
-    if (Meldung) {
-        Meldung(meldung);
-        return;
-    }
     QMessageBox fenster(QMessageBox::Warning, QStringLiteral("Bild speichern"), meldung,
                         QMessageBox::Ok, this);
     fenster.setWindowFlag(Qt::WindowStaysOnTopHint);
-    fenster.exec();
+    if (Meldung)
+        Meldung(fenster);
+    else
+        fenster.exec();
+}
+
+QString TForm1::Bildvorschlag() const {
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+    return QDir(ordner).filePath(windowTitle() + QStringLiteral(".png"));
 }
 
 void TForm1::FormClose() {

@@ -35,6 +35,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMessageBox;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
@@ -120,9 +121,14 @@ public:
     TTrefferfenster* Trefferfenster = nullptr;
 
     // The file dialog of "Bild speichern ..." (proposes `vorschlag`, empty after a cancel) and
-    // the message when the file cannot be written; tests replace them. Null: the real dialogs.
+    // the showing of the message box built when the file cannot be written; tests replace them.
+    // Null: the real dialog, and the box shown modally.
     std::function<QString(const QString& vorschlag)> Dateidialog;
-    std::function<void(const QString& text)> Meldung;
+    std::function<void(QMessageBox& fenster)> Meldung;
+
+    // The file "Bild speichern ..." proposes: the program's name (the window title) as PNG in
+    // the user's pictures folder, or in the home folder where there is none.
+    QString Bildvorschlag() const;
 
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;

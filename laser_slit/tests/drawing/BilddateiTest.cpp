@@ -1,5 +1,5 @@
-// Writing a picture as PNG: the file holds the picture pixel for pixel, or a German message says
-// why not.
+// Writing a picture as PNG: the file holds the picture pixel for pixel, or one German message
+// says why not, and a failure leaves neither half a picture nor a temporary file.
 
 #include "drawing/Bilddatei.h"
 
@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace laser;
 
@@ -20,6 +23,11 @@ QImage Probebild() {
         for (int x = 0; x < b.width(); ++x)
             b.setPixel(x, y, qRgb(8 * x, 15 * y, (x * y) % 256));
     return b;
+}
+
+// The files in `ordner`, hidden ones included (a left-over temporary file would show here).
+QStringList Dateien(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 TEST(Bilddatei, PngGleichDemBildAuchOhnePngEndung) {
@@ -36,36 +44,107 @@ TEST(Bilddatei, PngGleichDemBildAuchOhnePngEndung) {
         const QImage gelesen = leser.read().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(gelesen, bild);
     }
+    // Overwriting an existing file, and nothing else left in the folder.
+    ASSERT_TRUE(BildSpeichern(bild.mirrored(), ordner.filePath("schirm.png")));
+    EXPECT_EQ(QImage(ordner.filePath("schirm.png")).convertToFormat(QImage::Format_RGB32),
+              bild.mirrored());
+    EXPECT_EQ(Dateien(ordner.path()), QStringList({"schirm.bild", "schirm.png"}));
 }
 
-TEST(Bilddatei, MeldungWennDieDateiNichtGeschriebenWerdenKann) {
+// Files may grow to `bytes` while it lives; the signal of a file grown too large is ignored,
+// so that the write fails instead of ending the program.
+class TDateigroessenGrenze {
+public:
+    explicit TDateigroessenGrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignorieren, &altSignal_);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~TDateigroessenGrenze() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        sigaction(SIGXFSZ, &altSignal_, nullptr);
+    }
+
+private:
+    rlimit alt_{};
+    struct sigaction altSignal_ {};
+};
+
+TEST(Bilddatei, JederGrundSeinDeutscherSatz) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    QFile datei(ordner.filePath("notiz.txt"));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.close();
-    // /proc takes no new files, not even from root (a read-only folder would not stop root).
+    QFile notiz(ordner.filePath("notiz.txt"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+    QFile alt(ordner.filePath("alt.png"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("das alte Bild");
+    alt.close();
+    const QString erste = QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n");
     const struct {
         QString pfad;
-        const char* grund;
+        QImage bild;
+        TSpeicherfehler grund;
+        QString text; // after the first line and the empty line
+        bool volleDisk = false;
     } faelle[] = {
-        {ordner.filePath("fehlt/schirm.png"), "gibt es nicht"},
-        {ordner.filePath("notiz.txt/schirm.png"), "gibt es nicht"},
-        {ordner.path(), "steht ein Ordner"},
-        {QString(), "kein Dateiname"},
-        {QStringLiteral("/proc/laser_slit_schirm.png"), "schreiben"},
+        {QString(), Probebild(), TSpeicherfehler::KeinName, "Es wurde kein Dateiname angegeben."},
+        {ordner.filePath("leer.png"), QImage(), TSpeicherfehler::KeinBild,
+         "Es gibt noch kein Bild."},
+        {ordner.filePath("fehlt/schirm.png"), Probebild(), TSpeicherfehler::OrdnerFehlt,
+         "Den Ordner „" + QDir::toNativeSeparators(ordner.filePath("fehlt")) + "“ gibt es nicht."},
+        {ordner.filePath("notiz.txt/schirm.png"), Probebild(), TSpeicherfehler::OrdnerFehlt,
+         "Den Ordner „" + QDir::toNativeSeparators(ordner.filePath("notiz.txt")) +
+             "“ gibt es nicht."},
+        {ordner.path(), Probebild(), TSpeicherfehler::IstOrdner,
+         "Unter diesem Namen steht ein Ordner."},
+        // /proc takes no new files, not even from root (a read-only folder would not stop root);
+        // nor does a file there get replaced.
+        {QStringLiteral("/proc/laser_slit_schirm.png"), Probebild(), TSpeicherfehler::NichtErlaubt,
+         "Dort darf nicht geschrieben werden (keine Schreibrechte oder schreibgeschützter "
+         "Datenträger)."},
+        {QStringLiteral("/proc/version"), Probebild(), TSpeicherfehler::NichtErlaubt,
+         "Dort darf nicht geschrieben werden (keine Schreibrechte oder schreibgeschützter "
+         "Datenträger)."},
+        // A file that may not grow beyond 100 bytes fails like a full disk.
+        {ordner.filePath("alt.png"), Probebild(), TSpeicherfehler::Unvollstaendig,
+         "Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger voll?). Eine "
+         "vorhandene Datei wurde nicht verändert.",
+         true},
+        {ordner.filePath("neu.png"), Probebild(), TSpeicherfehler::Unvollstaendig,
+         "Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger voll?). Eine "
+         "vorhandene Datei wurde nicht verändert.",
+         true},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        std::optional<TSpeicherfehler> grund;
         QString meldung;
-        EXPECT_FALSE(BildSpeichern(Probebild(), f.pfad, &meldung)) << f.pfad.toStdString();
-        EXPECT_TRUE(meldung.startsWith("Das Bild konnte nicht als")) << meldung.toStdString();
-        EXPECT_TRUE(meldung.contains(f.grund)) << meldung.toStdString();
-        if (!f.pfad.isEmpty()) {
-            EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(f.pfad)));
+        bool geschrieben = false;
+        {
+            std::optional<TDateigroessenGrenze> grenze;
+            if (f.volleDisk) grenze.emplace(100);
+            grund = SchreibePng(f.bild, f.pfad);
+            geschrieben = BildSpeichern(f.bild, f.pfad, &meldung);
         }
+        EXPECT_EQ(grund, f.grund);
+        EXPECT_FALSE(geschrieben);
+        const QString erwartet = erste.arg(QDir::toNativeSeparators(f.pfad)) + f.text;
+        EXPECT_EQ(meldung.toStdString(), erwartet.toStdString());
+        EXPECT_EQ(Speichermeldung(f.pfad, f.grund), erwartet);
+        for (const char* englisch : {"Read-only", "Permission", "denied", "No such", "No space",
+                                     "too large", "Error", "error"})
+            EXPECT_FALSE(meldung.contains(QLatin1String(englisch))) << englisch;
     }
-    EXPECT_FALSE(BildSpeichern(QImage(), ordner.filePath("leer.png")));
-    EXPECT_FALSE(QFile::exists(ordner.filePath("leer.png")));
+    // Nothing half written, no temporary file, the old file as it was.
+    EXPECT_EQ(Dateien(ordner.path()), QStringList({"alt.png", "notiz.txt"}));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("das alte Bild"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/laser_slit_schirm.png")));
 }
 
 } // namespace

@@ -10,11 +10,15 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,7 +31,14 @@ protected:
         form->show();
         form->Modell().ZufallVonUhr = false;
         form->Modell().Zufall.Saeen(9);
-        form->Meldung = [this](const QString& text) { meldungen.append(text); };
+        form->Meldung = [this](QMessageBox& fenster) {
+            meldungen.append(fenster.text());
+            EXPECT_EQ(fenster.icon(), QMessageBox::Warning);
+            EXPECT_EQ(fenster.windowTitle(), "Bild speichern");
+            ASSERT_EQ(fenster.buttons().size(), 1);
+            EXPECT_EQ(fenster.standardButton(fenster.buttons().front()), QMessageBox::Ok);
+            EXPECT_EQ(fenster.buttons().front()->text(), "OK");
+        };
     }
     void TearDown() override { form->Timer1->stop(); }
 
@@ -121,16 +132,90 @@ TEST_F(Bildexport, AbbruchSchreibtNichts) {
 }
 
 TEST_F(Bildexport, MeldungWennNichtGeschriebenWerdenKann) {
-    const QString pfade[] = {ordner.filePath("gibtsnicht/schirm.png"),
-                             QStringLiteral("/proc/laser_slit_schirm.png")};
-    for (const QString& pfad : pfade) {
+    // Each reason the button can meet, in a warning box "Bild speichern" with one "OK" (the
+    // fixture's Meldung checks the box): the file named, an empty line, one German sentence.
+    const QString erste = QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n");
+    const QString voll = QStringLiteral(
+        "Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger voll?). Eine "
+        "vorhandene Datei wurde nicht verändert.");
+    const struct {
+        QString pfad;
+        QString grund;
+        bool volleDisk = false;
+    } faelle[] = {
+        {ordner.filePath("gibtsnicht/schirm.png"),
+         "Den Ordner „" + QDir::toNativeSeparators(ordner.filePath("gibtsnicht")) +
+             "“ gibt es nicht."},
+        {ordner.path(), "Unter diesem Namen steht ein Ordner."},
+        {QStringLiteral("/proc/laser_slit_schirm.png"),
+         "Dort darf nicht geschrieben werden (keine Schreibrechte oder schreibgeschützter "
+         "Datenträger)."},
+        {ordner.filePath("schirm.png"), voll, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
         meldungen.clear();
-        Speichern(pfad);
-        ASSERT_EQ(meldungen.size(), 1) << pfad.toStdString();
-        EXPECT_TRUE(meldungen.front().startsWith("Das Bild konnte nicht als"));
-        EXPECT_TRUE(meldungen.front().contains(pfad));
-        EXPECT_FALSE(QFile::exists(pfad));
+        {
+            // A file may grow to 100 bytes only: writing fails as on a full disk.
+            rlimit alt{};
+            struct sigaction altSignal {};
+            if (f.volleDisk) {
+                getrlimit(RLIMIT_FSIZE, &alt);
+                struct sigaction ignorieren {};
+                ignorieren.sa_handler = SIG_IGN;
+                sigaction(SIGXFSZ, &ignorieren, &altSignal);
+                rlimit grenze = alt;
+                grenze.rlim_cur = 100;
+                setrlimit(RLIMIT_FSIZE, &grenze);
+            }
+            Speichern(f.pfad);
+            if (f.volleDisk) {
+                setrlimit(RLIMIT_FSIZE, &alt);
+                sigaction(SIGXFSZ, &altSignal, nullptr);
+            }
+        }
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_EQ(meldungen.front().toStdString(),
+                  (erste.arg(QDir::toNativeSeparators(f.pfad)) + f.grund).toStdString());
+        for (const char* englisch : {"Read-only", "Permission", "denied", "No such"})
+            EXPECT_FALSE(meldungen.front().contains(QLatin1String(englisch))) << englisch;
     }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/laser_slit_schirm.png")));
+    // Nothing half written and no temporary file.
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Bildexport, VorschlagImBilderordnerNachDemProgramm) {
+    // The pictures folder as the desktop names it (XDG user dirs), else the home folder; the
+    // name is the program's as its window title shows it.
+    const QByteArray altesHome = qgetenv("HOME");
+    const QByteArray altesConfig = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath(".config"));
+    ASSERT_TRUE(QDir(home.path()).mkpath("Fotos"));
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    auto bilderordner = [&](const QString& eintrag) {
+        QFile dirs(home.filePath(".config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dirs.write(("XDG_PICTURES_DIR=\"" + eintrag + "\"\n").toUtf8());
+    };
+    const QString name = QStringLiteral("Zavuveduvi am Zarvoneltik.png");
+    EXPECT_EQ(form->windowTitle() + ".png", name);
+    bilderordner("$HOME/Fotos");
+    EXPECT_EQ(form->Bildvorschlag(), QDir(home.filePath("Fotos")).filePath(name));
+    Speichern(QString());
+    ASSERT_EQ(vorschlaege.size(), 1);
+    EXPECT_EQ(vorschlaege.front(), QDir(home.filePath("Fotos")).filePath(name));
+    // A pictures folder that does not exist: the home folder.
+    bilderordner("$HOME/Bilder");
+    EXPECT_EQ(form->Bildvorschlag(), QDir(home.path()).filePath(name));
+    qputenv("HOME", altesHome);
+    if (altesConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", altesConfig);
 }
 
 } // namespace
