@@ -210,10 +210,14 @@ void TLoadSave::ZahlSchreiben(int n) {
 std::string TLoadSave::RealText(double x) {
     // Values that the reader could not take back (infinity, NaN) are written as 0.
     if (!std::isfinite(x)) x = 0.0;
+    // to_chars, not printf: the C library's numeric locale follows the user's language once
+    // the windows are up (German would write "9,70000028610229E-01"), the file format never.
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.14E", x); // e.g. "9.70000028610229E-01"
-    std::string s(puffer);
-    std::size_t e = s.find('E');
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
+    std::string s(puffer, fehler == std::errc() ? ende : puffer); // e.g. "9.70000028610229e-01"
+    if (s.empty()) s = "0.00000000000000e+00";
+    std::size_t e = s.find('e');
     std::string mantisse = s.substr(0, e);
     char expVorzeichen = s[e + 1];
     std::string expZiffern = s.substr(e + 2);

@@ -39,3 +39,7 @@ QTranslator* TProgrammstart::QtTexteDeutsch(QCoreApplication& anwendung) {
     QCoreApplication::installTranslator(uebersetzer);
     return uebersetzer;
 }
+
+void TProgrammstart::ZahlenDeutsch() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}

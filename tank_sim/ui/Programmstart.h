@@ -24,4 +24,9 @@ public:
     // desktop's language. Returns the installed translator (owned by the application), or
     // nullptr when the translations are not installed (the dialogs then stay English).
     static QTranslator* QtTexteDeutsch(QCoreApplication& anwendung);
+
+    // Numbers that Qt writes by itself (file sizes in the file dialog and the like) in German
+    // too, whatever the desktop's language: German becomes the default locale. The program's
+    // own numbers are German in any case.
+    static void ZahlenDeutsch();
 };

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,30 @@ TLoadSave leser(const std::string& text) {
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+// Switches the C library's numbers to a language with the decimal comma, as the windows do
+// on a German desktop (Qt takes the numeric locale from the environment). Where no such
+// locale is installed one is built into a temporary folder. False if neither works.
+bool KommaLocaleSetzen() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "de_AT.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    const std::string ordner = (std::filesystem::temp_directory_path() / "tank_locale").string();
+    ::setenv("LOCPATH", ordner.c_str(), 1);
+    bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    if (!ok) {
+        // Built once; later runs find it there.
+        std::error_code f;
+        std::filesystem::create_directories(ordner, f);
+        const std::string befehl =
+            "localedef -i de_DE -f UTF-8 " + ordner + "/de_DE.UTF-8 >/dev/null 2>&1";
+        ok = std::system(befehl.c_str()) == 0 &&
+             std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ::unsetenv("LOCPATH");
+    return ok;
+}
+} // namespace
+
 struct TRealFall {
     double wert;
     const char* text;
@@ -52,6 +77,17 @@ TEST_P(RealFormat, DreiundzwanzigZeichen) {
     const TRealFall f = GetParam();
     EXPECT_EQ(TLoadSave::RealText(f.wert), f.text);
     EXPECT_EQ(std::string(f.text).size(), 23u);
+}
+
+// The file keeps its "." when the program runs in a language that writes numbers with a
+// decimal comma.
+TEST_P(RealFormat, PunktAuchUnterDeutscherSprache) {
+    if (!KommaLocaleSetzen()) GTEST_SKIP() << "no locale with a decimal comma";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const TRealFall f = GetParam();
+    const std::string text = TLoadSave::RealText(f.wert);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(text, f.text);
 }
 
 // Single-precision values are widened before formatting: 0.97f is 0.97000002861022949...

@@ -3,6 +3,8 @@
 
 #include "engine/WannenObjekt.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <functional>
@@ -183,6 +185,41 @@ TEST_F(FMainTest, BeobachtungspunktSeite) {
     EXPECT_EQ(b->y1, 40);
     EXPECT_FLOAT_EQ(b->Hoehe, 1.25f);
     EXPECT_TRUE(b->Wellenverfolgen);
+}
+
+} // namespace
+
+namespace {
+
+// The program's own numbers are German also where the program runs with English as its
+// default language: the pages' decimals and the superposition tab's time.
+class EnglischesSystem : public FMainTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FMainTest::SetUp();
+    }
+    void TearDown() override {
+        FMainTest::TearDown();
+        QLocale::setDefault(vorher);
+    }
+    const QLocale vorher;
+};
+
+TEST_F(EnglischesSystem, ZahlenMitDezimalkomma) {
+    platzieren("SBPunktfErregersetzen", 40, 40, 40, 40);
+    const struct {
+        const char* feld;
+        const char* text;
+    } felder[] = {{"EPEAmplitude", "0,30"}, {"EPEvx", "0,00"}, {"EPELambda", "10"}};
+    for (const auto& f : felder)
+        EXPECT_EQ(kind<QLineEdit>(f.feld)->text(), QString::fromUtf8(f.text)) << f.feld;
+    f->findChild<QAbstractButton*>(QStringLiteral("SBNeu"))->click();
+    EXPECT_EQ(kind<QLineEdit>("EDeltat")->text(), QStringLiteral("0,10"));
+    EXPECT_EQ(kind<QLineEdit>("Edaempfungsfaktor")->text(), QStringLiteral("0,97"));
+    EXPECT_EQ(kind<QLineEdit>("Edt")->text(), QStringLiteral("0,100"));
+    EXPECT_TRUE(kind<QLabel>("Label58")->text().contains(QStringLiteral("0,000")))
+        << kind<QLabel>("Label58")->text().toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -19,6 +20,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Under an English desktop Qt's own numbers are German too, after the start-up has set them.
+TEST(Programmstart, ZahlenDeutschUnterEnglischemSystem) {
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(QLocale().toString(0.25), QStringLiteral("0.25"));
+    TProgrammstart::ZahlenDeutsch();
+    EXPECT_EQ(QLocale().toString(0.25), QStringLiteral("0,25"));
+    EXPECT_EQ(QLocale().toString(2.5, 'f', 2), QStringLiteral("2,50"));
+    QLocale::setDefault(vorher);
+}
 
 struct ArgFall {
     QStringList argumente;
