@@ -133,8 +133,7 @@ TFMesspunkte::TPlatz TFMesspunkte::Platz(const QRect& b, const QRect& f, const Q
     const QRect mitte(v.left() + v.width() / 3, v.top() + v.height() / 3, v.width() / 3,
                       v.height() / 3);
     const int rx = std::max(mitte.right() + 1 + ABSTAND, b.left());
-    const QRect rechts(rx, b.top() + TITELLEISTE, b.right() - rx + 1,
-                       b.height() - TITELLEISTE);
+    const QRect rechts(rx, b.top() + TITELLEISTE, b.right() - rx + 1, b.height() - TITELLEISTE);
     const int uy = std::max(mitte.bottom() + 1 + ABSTAND + TITELLEISTE, b.top() + TITELLEISTE);
     const QRect unten(b.left(), uy, b.width(), b.bottom() - uy + 1);
     const bool rechtsPasst = rechts.width() >= DIAGRAMM_B && rechts.height() >= 2 * DIAGRAMM_H;
@@ -188,8 +187,8 @@ TFMesspunkte::TFMesspunkte(const TMessreihen& reihen, const TSimulation& simulat
     Anordnung = new QBoxLayout(QBoxLayout::TopToBottom, this);
     Anordnung->setContentsMargins(2, 2, 2, 2);
     Anordnung->setSpacing(2);
-    Zeitdiagramm = Diagramm(QString(), ZeitAchse, WertAchse, QStringLiteral("t in s"),
-                            QString(), ZeitHinweis);
+    Zeitdiagramm =
+        Diagramm(QString(), ZeitAchse, WertAchse, QStringLiteral("t in s"), QString(), ZeitHinweis);
     ZeitAchse->setRange(0, TMessreihen::FENSTER);
     ZeitAchse->setTickInterval(ZEITTAKT);
     WertachseSetzen(WertAchse, ZeitGrenze);

@@ -101,7 +101,8 @@ TEST(Beispielkatalog, StehendeWellenHabenFesteKnotenImAbstandEinerHalbenWellenla
         for (int y = von; y <= bis; ++y) {
             const std::size_t k = std::size_t(y - von);
             for (int x = 0; x <= s.xmax; ++x) {
-                const float u = s.Auslenkung[s.aktuell][x + r][y + r] * s.Verstaerkung[x + r][y + r];
+                const float u =
+                    s.Auslenkung[s.aktuell][x + r][y + r] * s.Verstaerkung[x + r][y + r];
                 groesste[k] = std::max(groesste[k], std::abs(u));
             }
             const float mitte = s.Auslenkung[s.aktuell][s.xmax / 2 + r][y + r];
@@ -119,8 +120,8 @@ TEST(Beispielkatalog, StehendeWellenHabenFesteKnotenImAbstandEinerHalbenWellenla
     EXPECT_LE(knoten.front() - von, lambda / 2);
     EXPECT_LE(bis - knoten.back(), lambda / 2);
     for (std::size_t k = 1; k < knoten.size(); ++k)
-        EXPECT_EQ(knoten[k] - knoten[k - 1], lambda / 2) << "between rows " << knoten[k - 1]
-                                                          << " and " << knoten[k];
+        EXPECT_EQ(knoten[k] - knoten[k - 1], lambda / 2)
+            << "between rows " << knoten[k - 1] << " and " << knoten[k];
     // Between two nodes an antinode swings up and down through most of the largest height.
     for (std::size_t k = 1; k < knoten.size(); ++k) {
         float oben = 0, unten = 0;

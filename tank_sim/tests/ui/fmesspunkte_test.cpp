@@ -166,8 +166,8 @@ TEST(MesspunkteAchsen, WertgrenzeWaechstNurUndBleibtRund) {
         double bisher, groesste, erwartet;
     } faelle[] = {
         {0.0, 0.0, 0.01},  {0.01, 0.004, 0.01}, {0.01, 0.0149, 0.02}, {0.01, 0.03, 0.04},
-        {0.04, 0.28, 0.4}, {0.4, 0.37, 0.4},    {0.4, 0.31, 0.4},      {0.4, 0.02, 0.4},
-        {0.4, 0.5, 1.0},   {1.0, 1.5, 2.0},     {2.0, 3.0, 4.0},       {0.01, 7.0, 10.0},
+        {0.04, 0.28, 0.4}, {0.4, 0.37, 0.4},    {0.4, 0.31, 0.4},     {0.4, 0.02, 0.4},
+        {0.4, 0.5, 1.0},   {1.0, 1.5, 2.0},     {2.0, 3.0, 4.0},      {0.01, 7.0, 10.0},
     };
     for (const auto& f : faelle) {
         const double g = TFMesspunkte::Wertgrenze(f.bisher, f.groesste);
@@ -190,8 +190,8 @@ TEST_F(Messpunkte, AchsenRundWachsendUndDeutsch) {
     for (int k = 0; k < 30; ++k) {
         Schritte(10);
         f->Auffrischen();
-        for (auto [achse, letzte] : {std::pair{f->wertachse(), &zeit},
-                                     std::pair{f->profilwertachse(), &profil}}) {
+        for (auto [achse, letzte] :
+             {std::pair{f->wertachse(), &zeit}, std::pair{f->profilwertachse(), &profil}}) {
             EXPECT_DOUBLE_EQ(achse->min(), -achse->max());
             EXPECT_GE(achse->max(), *letzte) << "refresh " << k << ": the axis shrank";
             EXPECT_TRUE(Rund(achse->max())) << achse->max();
@@ -253,8 +253,9 @@ TEST_F(Messpunkte, LeereDiagrammeSagenWarum) {
     f->Auffrischen();
     EXPECT_EQ(f->zeithinweis(), QStringLiteral("Kein Beobachtungspunkt in der Wanne: Setzen Sie "
                                                "im Entwurfsfenster einen mit „Beob.-punkt“."));
-    EXPECT_EQ(f->profilhinweis(), QStringLiteral("Kein gerader Schnitt in der Wanne: Setzen Sie "
-                                                 "im Entwurfsfenster einen mit „Geraden Schnitt“."));
+    EXPECT_EQ(f->profilhinweis(),
+              QStringLiteral("Kein gerader Schnitt in der Wanne: Setzen Sie "
+                             "im Entwurfsfenster einen mit „Geraden Schnitt“."));
 }
 
 // Where the graphs go: never over the middle of the 3D view on the usual screens, always on
@@ -262,21 +263,19 @@ TEST_F(Messpunkte, LeereDiagrammeSagenWarum) {
 TEST(MesspunkteAchsen, PlatzLaesstDieMitteDer3dAnsichtFrei) {
     // The 3D window as it opens (1000 × 700, or the screen less a margin), its viewer right
     // of the control column of about 150 pixels.
-    const QSize bildschirme[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768},
-                                 {1920, 1080}};
+    const QSize bildschirme[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080}};
     for (const QSize& g : bildschirme) {
         SCOPED_TRACE(std::to_string(g.width()) + "x" + std::to_string(g.height()));
         const QRect b(QPoint(0, 0), g);
-        const QRect fenster(10, 30, std::min(1000, g.width() - 20),
-                            std::min(700, g.height() - 40));
+        const QRect fenster(10, 30, std::min(1000, g.width() - 20), std::min(700, g.height() - 40));
         const QRect ansicht = fenster.adjusted(150, 3, -6, -6);
         const TFMesspunkte::TPlatz p = TFMesspunkte::Platz(b, fenster, ansicht);
         const QRect r = p.rechteck;
         // On the screen, with the title bar.
-        EXPECT_TRUE(b.contains(r.adjusted(0, -30, 0, 0))) << r.x() << "," << r.y() << " "
-                                                           << r.width() << "x" << r.height();
-        const QSize diagramm = p.nebeneinander ? QSize(r.width() / 2, r.height())
-                                               : QSize(r.width(), r.height() / 2);
+        EXPECT_TRUE(b.contains(r.adjusted(0, -30, 0, 0)))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        const QSize diagramm =
+            p.nebeneinander ? QSize(r.width() / 2, r.height()) : QSize(r.width(), r.height() / 2);
         EXPECT_GE(diagramm.width(), 280);
         EXPECT_GE(diagramm.height(), 180);
         if (g.width() < 1024) continue; // too small for both; the graphs stay readable
@@ -319,7 +318,8 @@ TEST_F(Messpunkte, PlatzierenSetztGeometrieUndAnordnung) {
         ASSERT_EQ(f->nebeneinander(), nebeneinander);
         for (auto [d, a] : {std::pair{f->zeitdiagramm(), f->wertachse()},
                             std::pair{f->profildiagramm(), f->profilwertachse()}}) {
-            EXPECT_TRUE((nebeneinander ? d->title() : a->titleText()).endsWith(TFMesspunkte::Einheit()));
+            EXPECT_TRUE(
+                (nebeneinander ? d->title() : a->titleText()).endsWith(TFMesspunkte::Einheit()));
             EXPECT_TRUE(a->titleText().startsWith(QStringLiteral("Auslenkung")));
         }
     }
