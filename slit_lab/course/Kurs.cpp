@@ -217,12 +217,44 @@ void TKurs::Aufgabe(TAufgabenmenge aufgaben, TAufgabenmenge beobachtet) {
     Assi.Beobachtete = beobachtet;
 }
 
+void TKurs::Aufgabe_pruefen(bool mit_hinweis) {
+    struct TSchalter {
+        int item;
+        const char* wort; // as the screen panel labels it
+        bool soll;
+    };
+    const TSollwerte& s = Assi.Soll;
+    const TSchalter schalter[] = {
+        {aFotoarchiv, "Fotostreifen", s.SollFotoarchiv},
+        {aFotolegende, "Legende", s.SollFotolegende},
+        {aSchirmauswertung, "Auswertung", s.SollAuswertung},
+        {aTheoVerlauf, "theo. Verlauf", s.SollTheorie},
+        {aAutoloeschen, "Autolöschen »A«", s.SollAutoloeschen},
+    };
+    Assi.Abgleichen();
+    std::string ungenannt;
+    for (const TSchalter& z : schalter) {
+        const std::string wort = z.wort;
+        if (!Assi.Beobachtet(z.item) || !Assi.Aufgaben.Enthaelt(z.item) ||
+            Assi.Kommentar_text.find(wort.substr(0, wort.find(' '))) != std::string::npos)
+            continue;
+        if (!ungenannt.empty()) ungenannt += ", ";
+        ungenannt += wort + (z.soll ? " an" : " aus");
+    }
+    if (!ungenannt.empty()) Sagen("#u Im Bedienfenster Schirm außerdem: " + ungenannt + ". #9 ");
+    Assi.Aufgabe_pruefen(mit_hinweis);
+}
+
 void TKurs::Lampe_zeigen() {
     if (Fenster().Lampe_unterdrueckt()) Fenster().Lampe_unterdruecken_umschalten();
 }
 
 void TKurs::Lampe_verbergen() {
     if (!Fenster().Lampe_unterdrueckt()) Fenster().Lampe_unterdruecken_umschalten();
+}
+
+void TKurs::Lampenmenue_freigeben() {
+    Lab.Fenster().Lampe_unterdruecken_aktiv_setzen(true);
 }
 
 void TKurs::Quelle_ausschalten() {

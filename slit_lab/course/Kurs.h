@@ -131,11 +131,18 @@ public:
     // Aufgabe_pruefen / the driver compares them.
     void Aufgabe(TAufgabenmenge aufgaben, TAufgabenmenge beobachtet);
     TSollwerte& Soll() { return Assi.Soll; }
-    void Aufgabe_pruefen(bool mit_hinweis) { Assi.Aufgabe_pruefen(mit_hinweis); }
+    // Checks the task at once. Before that, the screen panel's switches the task waits for
+    // and the page's text does not name (photo strips, evaluation, theory curve, legend,
+    // auto-clear: left from an earlier chapter, they would hold the page without a word) are
+    // named in one more line.
+    void Aufgabe_pruefen(bool mit_hinweis);
 
     // Acting on the lab.
     void Lampe_zeigen();
     void Lampe_verbergen();
+    // Enables the menu entry "&Lampe unterdrücken" for the rest of this page (every course
+    // step disables it again).
+    void Lampenmenue_freigeben();
     // Switches the source off through its panel switch when it is on.
     void Quelle_ausschalten();
     void Schirmpanel_oeffnen();

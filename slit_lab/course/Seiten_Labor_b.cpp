@@ -87,8 +87,8 @@ constexpr TKursseite Seiten[] = {
      [](TKurs& k) {
          k.Lampe_zeigen();
          Elektronenaufbau(
-             k, "#d Die Lampe neben der Blende soll verraten, durch welchen Spalt ein Teilchen "
-                "fliegt. Wir nehmen Elektronen: Stellen Sie bitte 100 keV ein, beide Spalte "
+             k, "#d Die Lampe soll verraten, durch welchen Spalt ein Teilchen fliegt. Wir "
+                "nehmen Elektronen: Stellen Sie bitte 100 keV ein, beide Spalte "
                 "offen, Spaltbreite 100 nm, Spaltabstand 400 nm und Zoom 10.000 x. Die Lampe "
                 "bleibt noch aus. #9 ");
      }},
@@ -97,9 +97,9 @@ constexpr TKursseite Seiten[] = {
          Treffer_sammeln(
              k, 300,
              "#d Schalten Sie die Quelle ein. Ohne Lampe entstehen Interferenzstreifen; "
-             "ich melde mich nach 300 Treffern. #u Übrigens: Licht streut nur an geladenen "
-             "oder polarisierbaren Teilchen. Darum fehlt die Lampe bei Photonen, ebenso "
-             "bei Kugeln und Farbspray. #9 ");
+             "ich melde mich nach 300 Treffern. #u Übrigens: Bei Photonen fehlt die Lampe, "
+             "denn Licht streut nicht an Licht; bei Kugeln und Farbspray ist der Weg ohnehin "
+             "klar. #9 ");
      }},
     {63,
      [](TKurs& k) {
@@ -117,15 +117,17 @@ constexpr TKursseite Seiten[] = {
      }},
     {64,
      [](TKurs& k) {
+         // A free trial: fringes come and go only while particles arrive, so the source may
+         // be switched as well as the lamp.
          k.Aufgabe({aBedienfensterLampe_frei, aLampeSchalter_frei, aLampenintensitaet_frei,
-                    aLampenwellenlaenge_frei, aKeinAutoWeiter},
+                    aLampenwellenlaenge_frei, aQuelleSchalter_frei, aKeinAutoWeiter},
                    {});
          k.Kapitel_fertig(4);
          k.Springen(71);
          k.Sagen("#d Jeder Blitz verrät, durch welchen Spalt ein Elektron flog, und die "
                  "Streifen verschwinden. Die Intensität gibt an, wie viele Teilchen getroffen "
                  "werden. Über 600 nm kann das Licht die Spalte nicht mehr sicher trennen: Die "
-                 "Streifen kehren zurück. Probieren Sie es aus! #9 ");
+                 "Streifen kehren zurück. Probieren Sie es mit laufender Quelle aus! #9 ");
      }},
 
     // ------------------------------------------------------------------ chapter 5: Schirm
@@ -178,9 +180,9 @@ constexpr TKursseite Seiten[] = {
     {77,
      [](TKurs& k) {
          Schirmschalter(k, aTheoVerlauf, true,
-                        "#d Schalten Sie jetzt auch den theoretischen Verlauf wieder ein. Mit der "
-                        "Auswertung erscheint er als Linie über den Säulen: So vergleichen Sie "
-                        "Messung und Theorie direkt. #9 ");
+                        "#d Setzen Sie jetzt auch wieder das Häkchen bei »theo. Verlauf«. Mit "
+                        "der Auswertung erscheint der Verlauf als Linie über den Säulen: So "
+                        "vergleichen Sie Messung und Theorie direkt. #9 ");
      }},
     {78,
      [](TKurs& k) {

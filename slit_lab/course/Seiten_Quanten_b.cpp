@@ -205,7 +205,7 @@ constexpr TKursseite Seiten[] = {
          k.Soll().SollTeiltyp = 8;
          k.Soll().SollEnergie = 20;
          k.Sagen("#d Wie sieht es mit schwereren Teilchen aus? Ein Na-Molekül besteht aus zwei "
-                 "Natriumatomen und ist fast zwölfmal so schwer wie ein Heliumatom. Wählen Sie "
+                 "Natriumatomen und ist 11,5-mal so schwer wie ein Heliumatom. Wählen Sie "
                  "bitte »Na-Moleküle« und wieder 20 meV. #9 ");
          k.Aufgabe_pruefen(false);
      }},
@@ -221,7 +221,7 @@ constexpr TKursseite Seiten[] = {
          k.Aufgabe({aBedienfensterQuelle_frei, aBedienfensterSchirm_frei}, {aTeiltyp, aZoomfaktor});
          k.Soll().SollTeiltyp = 9;
          k.Soll().SollZoom = 100000;
-         k.Sagen("#d Caesiumatome sind fast dreimal so schwer wie Na-Moleküle. Bei 20 meV ist "
+         k.Sagen("#d Cäsiumatome sind fast dreimal so schwer wie Na-Moleküle. Bei 20 meV ist "
                  "λ = 18 pm, die Streifen liegen nur knapp 7 µm auseinander. Wählen Sie bitte "
                  "»Cs-Atome« und den Zoom 100.000 x. #9 ");
          k.Aufgabe_pruefen(false);
@@ -230,7 +230,7 @@ constexpr TKursseite Seiten[] = {
      [](TKurs& k) {
          Treffer_sammeln(k, 300,
                          "#d Lassen Sie die Quelle laufen. Erst bei diesem Zoom lassen sich die "
-                         "Streifen der Caesiumatome gut trennen. Ich melde mich nach 300 "
+                         "Streifen der Cäsiumatome gut trennen. Ich melde mich nach 300 "
                          "Treffern. #9 ");
      }},
     {182,
@@ -356,6 +356,9 @@ constexpr TKursseite Seiten[] = {
     {305,
      [](TKurs& k) {
          k.Aufgabe({aAllesFrei}, {});
+         // The laboratory is free from here on, the menu entry the text names too (the course
+         // step has just disabled it).
+         k.Lampenmenue_freigeben();
          k.Sagen("#d Die Streifen sind schwächer: Je sicherer der Weg erkennbar ist, desto "
                  "weniger Interferenz. #u Damit endet der Lehrgang. Experimentieren Sie nun "
                  "frei! Die Lampe nehmen Sie mit »Lampe unterdrücken« im Menü »Optionen« vom "

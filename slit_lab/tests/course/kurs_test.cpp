@@ -2,9 +2,13 @@
 // withdrawal and page 0, help entries and their return, chapters, ticks and the reward.
 
 #include "Kursumgebung.h"
+#include "Sprechblase.h"
 #include "course/Kurs.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -296,6 +300,132 @@ TEST_F(Kurs, APageTurnAskedForInsideAPageWaitsUntilThePageIsDone) {
         ++tiefe;
     EXPECT_EQ(assi->Dialognummer, 12);
     EXPECT_EQ(tiefe, 2); // 12 (again) on the start node
+}
+
+// A page that waits for a switch of the screen panel says so. Page 101 waited for the photo
+// strips (still on after the chapter Schirm) to go off without a word, other pages likewise for
+// the evaluation or auto-clear; the user could only guess why weiter stayed off. Every course
+// page is shown from a screen with every switch wrong for it; what it waits for stands in its
+// text, which still fits the bubble.
+TEST_F(Kurs, EveryPageNamesTheScreenSwitchesItWaitsFor) {
+    struct TSchalter {
+        TAufgabe item;
+        const char* wort;
+    };
+    const TSchalter schalter[] = {{aFotoarchiv, "Fotostreifen"},
+                                  {aFotolegende, "Legende"},
+                                  {aSchirmauswertung, "Auswertung"},
+                                  {aTheoVerlauf, "theo. Verlauf"},
+                                  {aAutoloeschen, "Autolöschen"}};
+    int wartende = 0;
+    for (const TKursseite& seite : TKurs::Seiten()) {
+        if (seite.Nummer < 3 || seite.Nummer > 306) continue;
+        for (const bool an : {true, false}) {
+            for (const bool ja : {true, false}) {
+                const std::string name = "Seite " + std::to_string(seite.Nummer) +
+                                         (an ? ", Schalter an" : ", Schalter aus") +
+                                         (ja ? ", Ja" : ", Nein");
+                Tschirm& s = lab.Schirm;
+                s.Fotostreifen_setzen(an);
+                s.Legende_setzen(an);
+                s.Auswertung_setzen(an);
+                s.Theorie_zeigen = an;
+                s.Autoloeschen = !an;
+                assi->Dialognummer = seite.Nummer - 1;
+                ja ? kurs->assi_jaClick() : kurs->assi_neinClick();
+                if (assi->Verlauf->Nummer != seite.Nummer) continue; // a page that jumps on
+                const std::string& text = assi->Kommentar_text;
+                for (const TSchalter& z : schalter) {
+                    if (!assi->Beobachtet(z.item) || !assi->Aufgaben.Enthaelt(z.item)) continue;
+                    ++wartende;
+                    EXPECT_NE(text.find(z.wort), std::string::npos) << name << ":\n" << text;
+                }
+                EXPECT_LE(sprechblase::Zeilen(text), sprechblase::Zeilen_max)
+                    << name << ":\n" << text;
+                EXPECT_LE(sprechblase::Woerter(text), 46) << name << ":\n" << text;
+            }
+        }
+    }
+    EXPECT_GT(wartende, 20);
+}
+
+// A page that invites a trial ("Probieren Sie es aus!") permits what the trial needs and
+// keeps weiter enabled. Page 64 invited the user to watch the fringes come and go with the
+// lamp's wavelength but refused the source switch, so no particle could arrive.
+TEST_F(Kurs, PagesInvitingATrialPermitWhatItNeeds) {
+    const std::map<int, std::vector<TAufgabe>> versuche = {
+        {31, {}}, // the view: no course item, never refused
+        {34, {aQuelleSchalter, aLampeSchalter}},
+        {53, {aSpalt1, aSpalt2, aSpaltabstand, aSpaltbreite}},
+        {64, {aQuelleSchalter, aLampeSchalter, aLampenintensitaet, aLampenwellenlaenge}},
+    };
+    std::set<int> einladende;
+    for (const TKursseite& seite : TKurs::Seiten()) {
+        if (seite.Nummer < 3 || seite.Nummer > 306) continue;
+        Seite_zeigen(seite.Nummer);
+        if (assi->Kommentar_text.find("Probieren Sie") == std::string::npos) continue;
+        einladende.insert(seite.Nummer);
+        const auto v = versuche.find(seite.Nummer);
+        ASSERT_NE(v, versuche.end()) << "Seite " << seite.Nummer << " is not in the table";
+        EXPECT_TRUE(assi->Knoepfe.Weiter_aktiv) << "Seite " << seite.Nummer;
+        for (TAufgabe item : v->second)
+            EXPECT_TRUE(assi->Erlaubt(item)) << "Seite " << seite.Nummer << ", item " << int(item);
+    }
+    std::set<int> tabelle;
+    for (const auto& [n, items] : versuche)
+        tabelle.insert(n);
+    EXPECT_EQ(einladende, tabelle);
+}
+
+// Page 305 said to take the lamp away with "Lampe unterdrücken" while every course step keeps
+// that entry disabled. A page that names the entry shows while it is enabled.
+TEST_F(Kurs, PagesNamingTheLampMenuEntryShowWhileItIsEnabled) {
+    struct TMenueprobe : TFensterschnittstelle {
+        bool aktiv = true;
+        void Lampe_unterdruecken_aktiv_setzen(bool a) override { aktiv = a; }
+    } probe;
+    lab.Fenster_setzen(&probe);
+    std::set<int> nennende;
+    for (const TKursseite& seite : TKurs::Seiten()) {
+        if (seite.Nummer < 3 || seite.Nummer > 306) continue;
+        assi->Kommentar_text.clear(); // page 306 writes nothing
+        Seite_zeigen(seite.Nummer);
+        if (assi->Kommentar_text.find("Lampe unterdrücken") == std::string::npos) continue;
+        nennende.insert(seite.Nummer);
+        EXPECT_TRUE(probe.aktiv) << "Seite " << seite.Nummer;
+    }
+    EXPECT_EQ(nennende, (std::set<int>{305}));
+    // The next course step disables it again, until page 306 withdraws for good.
+    Seite_zeigen(304);
+    EXPECT_FALSE(probe.aktiv);
+    Seite_zeigen(306);
+    EXPECT_TRUE(probe.aktiv);
+    lab.Fenster_setzen(nullptr);
+}
+
+// What the program shows says the same thing the same way everywhere: why there is no lamp for
+// balls, spray and photons (page 62 once gave the scattering of light as the reason for balls
+// and spray, whose way is known anyway), and one spelling of caesium.
+TEST_F(Kurs, TextsSayOneThingOneWay) {
+    std::set<int> ohne_lampe;
+    for (const TKursseite& seite : TKurs::Seiten()) {
+        if (seite.Nummer < 3 || seite.Nummer == 999 || seite.Nummer >= 1300) continue;
+        for (const bool ja : {true, false}) {
+            assi->Kommentar_text.clear();
+            assi->Dialognummer = seite.Nummer - 1;
+            ja ? kurs->assi_jaClick() : kurs->assi_neinClick();
+            const std::string& t = assi->Kommentar_text;
+            const std::string name = "Seite " + std::to_string(seite.Nummer) + ":\n" + t;
+            EXPECT_EQ(t.find("Caesium"), std::string::npos) << name;
+            EXPECT_EQ(t.find("Cesium"), std::string::npos) << name;
+            if (t.find("fehlt die Lampe") == std::string::npos) continue;
+            ohne_lampe.insert(seite.Nummer);
+            EXPECT_NE(t.find("Photonen"), std::string::npos) << name;
+            EXPECT_NE(t.find("Kugeln und Farbspray ist der Weg ohnehin klar"), std::string::npos)
+                << name;
+        }
+    }
+    EXPECT_EQ(ohne_lampe, (std::set<int>{62, 1064}));
 }
 
 } // namespace

@@ -444,7 +444,8 @@ std::vector<TSeitenzahlen> Seitenzahlen() {
                return double(m.Quelle.Wellenlaenge) / double(he20.Quelle.Wellenlaenge);
            },
            1.99, 2.01}}},
-        {178, Natrium, {zEnergie}, {{"fast zwölfmal", Massenverhaeltnis(8, 7), 11.3, 12}}},
+        // 11.5 was once "fast zwölfmal".
+        {178, Natrium, {zEnergie}, {{"11,5-mal", Massenverhaeltnis(8, 7), 11.45, 11.55}}},
         {179, Natrium, {zLambda}, {{"etwa 11 µm", abstand_um, 10.5, 11.5}}},
         {180,
          Caesium,
