@@ -87,6 +87,11 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
     Gestaltung::Platziere(Image1, 24, 254, 230, 140);
     Image1->setPixmap(QPixmap::fromImage(Bilder::InfoBild(QSize(230, 140))));
 
+    LabelPaket = new QLabel(QStringLiteral("Wellenoptik " SUITE_VERSION), this);
+    LabelPaket->setObjectName(QStringLiteral("LabelPaket"));
+    LabelPaket->setFont(Gestaltung::Schrift(12, false));
+    Gestaltung::PlatziereText(LabelPaket, 24, 420);
+
     Memo1 = new QPlainTextEdit(this);
     Gestaltung::Platziere(Memo1, 288, 24, 537, 370);
     Memo1->setFont(Gestaltung::SchmaleSchrift(13, true));

@@ -22,6 +22,8 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Image1 = nullptr;
+    // The version of the installed package (the project's), under the picture.
+    QLabel* LabelPaket = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
 

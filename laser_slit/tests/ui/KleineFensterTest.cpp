@@ -98,6 +98,21 @@ TEST(Infofenster, BeschreibungLesbarAberNichtAenderbar) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST(Infofenster, NenntDieVersionDesPakets) {
+    // Beside the program's own "Version 1.0" the info window names the installed package's
+    // version, the project's, whole and clear of the picture and the button.
+    TForm5 form;
+    form.show();
+    ASSERT_NE(form.LabelPaket, nullptr);
+    EXPECT_EQ(form.LabelPaket->text(), QStringLiteral("Wellenoptik ") + SUITE_VERSION);
+    EXPECT_TRUE(form.LabelPaket->isVisible());
+    const QRect r = form.LabelPaket->geometry();
+    EXPECT_TRUE(form.rect().contains(r));
+    EXPECT_FALSE(r.intersects(form.Image1->geometry()));
+    EXPECT_FALSE(r.intersects(form.Button1->geometry()));
+    EXPECT_GE(r.width(), form.LabelPaket->fontMetrics().horizontalAdvance(form.LabelPaket->text()));
+}
+
 TEST(Infofenster, BeschreibungNenntAlleBedienelemente) {
     const QString text = TForm5::Beschreibung();
     // The points the description must cover, in this order.
