@@ -1,13 +1,16 @@
 #include "ui/Bildexport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 QString BildDateiWaehlen(QWidget* eltern, const QString& vorschlag) {
-    QFileDialog dialog(eltern, QStringLiteral("Bild speichern"));
+    QFileDialog dialog(eltern, BildFehlerTitel);
     dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -17,38 +20,74 @@ QString BildDateiWaehlen(QWidget* eltern, const QString& vorschlag) {
     return dialog.selectedFiles().constFirst();
 }
 
-bool BildSchreiben(const QImage& bild, const QString& pfad, QString& fehler) {
-    const QString anzeige = QDir::toNativeSeparators(pfad);
-    if (bild.isNull()) {
-        fehler = QStringLiteral("Es gibt noch kein Bild, das gespeichert werden könnte.");
-        return false;
+std::optional<TBildFehler> BildSchreiben(const QImage& bild, const QString& pfad) {
+    if (pfad.isEmpty()) return TBildFehler::KeinName;
+    if (bild.isNull()) return TBildFehler::KeinBild;
+    const QFileInfo datei(pfad);
+    const QFileInfo ordner(datei.absolutePath());
+    if (!ordner.isDir()) return TBildFehler::OrdnerFehlt;
+    if (datei.isDir()) return TBildFehler::IstOrdner;
+    // The whole picture in memory first, then one unbuffered write whose length is checked:
+    // through a buffer a refused rest could go unnoticed and a shortened file be committed.
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        QImageWriter schreiber(&puffer, "png");
+        if (!schreiber.write(bild)) return TBildFehler::Unvollstaendig;
     }
-    // Written to a temporary file beside the target and renamed at the end, so a failed
-    // save never leaves half a picture in place of an earlier one.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler = QStringLiteral("Das Bild kann nicht unter „%1“ gespeichert werden: An diesem "
-                                "Ort darf nicht geschrieben werden oder der Ordner fehlt.")
-                     .arg(anzeige);
-        return false;
+    QSaveFile ziel(pfad);
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return TBildFehler::NichtErlaubt;
+    if (ziel.write(png) != png.size()) {
+        // Not committed: the temporary file goes with `ziel`, the target was never touched.
+        ziel.cancelWriting();
+        return TBildFehler::Unvollstaendig;
     }
-    if (!bild.save(&datei, "PNG") || !datei.commit()) {
-        datei.cancelWriting();
-        fehler = QStringLiteral("Das Bild konnte nicht vollständig nach „%1“ geschrieben werden "
-                                "(ist der Datenträger voll?). Eine vorhandene Datei wurde nicht "
-                                "verändert.")
-                     .arg(anzeige);
-        return false;
-    }
-    return true;
+    if (!ziel.commit()) return TBildFehler::Unvollstaendig;
+    return std::nullopt;
 }
 
-QString BildVorschlag(const QString& dateiname, const QString& zusatz) {
-    if (!dateiname.isEmpty()) {
-        const QFileInfo info(dateiname);
-        return info.dir().filePath(info.completeBaseName() + zusatz + QStringLiteral(".png"));
+QString BildFehlerText(const QString& pfad, TBildFehler grund) {
+    QString warum;
+    switch (grund) {
+    case TBildFehler::KeinName:
+        warum = QStringLiteral("Es wurde kein Dateiname angegeben.");
+        break;
+    case TBildFehler::KeinBild:
+        warum = QStringLiteral("Es gibt noch kein Bild.");
+        break;
+    case TBildFehler::OrdnerFehlt:
+        warum = QStringLiteral("Den Ordner „%1“ gibt es nicht.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()));
+        break;
+    case TBildFehler::IstOrdner:
+        warum = QStringLiteral("Unter diesem Namen steht ein Ordner.");
+        break;
+    case TBildFehler::NichtErlaubt:
+        warum = QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibrechte oder "
+                               "schreibgeschützter Datenträger).");
+        break;
+    case TBildFehler::Unvollstaendig:
+        warum = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (ist der "
+                               "Datenträger voll?). Eine vorhandene Datei wurde nicht verändert.");
+        break;
     }
+    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n%2")
+        .arg(QDir::toNativeSeparators(pfad), warum);
+}
+
+void BildFehlerBoxEinrichten(QMessageBox& box, const QString& text) {
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(BildFehlerTitel);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+}
+
+QString BildVorschlag(const QString& szenario, const QString& zusatz) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (ordner.isEmpty()) ordner = QDir::homePath();
-    return QDir(ordner).filePath(QStringLiteral("Ondrivalsen") + zusatz + QStringLiteral(".png"));
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+    // The program's name as its main window's title begins.
+    const QString name =
+        szenario.isEmpty() ? QStringLiteral("Ondrivalsen") : QFileInfo(szenario).completeBaseName();
+    return QDir(ordner).filePath(name + zusatz + QStringLiteral(".png"));
 }

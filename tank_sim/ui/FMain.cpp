@@ -1037,10 +1037,17 @@ void TFMain::BBeispieleClick() {
 void TFMain::BBildSpeichernClick() {
     const QString vorschlag = BildVorschlag(Dateiname, QString());
     const QString pfad = Bildwahl ? Bildwahl(vorschlag) : BildDateiWaehlen(this, vorschlag);
-    if (pfad.isEmpty()) return;
-    QString fehler;
-    if (!BildSchreiben(Zeichenflaeche->bild(), pfad, fehler))
-        Frage(QStringLiteral("Fehler:"), fehler, false);
+    if (pfad.isEmpty()) return; // the dialog was cancelled
+    const std::optional<TBildFehler> fehler = BildSchreiben(Zeichenflaeche->bild(), pfad);
+    if (!fehler) return;
+    const QString text = BildFehlerText(pfad, *fehler);
+    if (Meldung) {
+        Meldung(BildFehlerTitel, text, false);
+        return;
+    }
+    QMessageBox box(this);
+    BildFehlerBoxEinrichten(box, text);
+    box.exec();
 }
 
 bool TFMain::VerwerfenErlaubt() {

@@ -451,11 +451,20 @@ QImage TFSimu3d::bild() const {
 }
 
 void TFSimu3d::BBildSpeichernClick() {
-    const QString vorschlag = BildVorschlag(Dateiname, QStringLiteral("_3d"));
+    const QString vorschlag = BildVorschlag(Dateiname, QStringLiteral(" 3D"));
     const QString pfad = Bildwahl ? Bildwahl(vorschlag) : BildDateiWaehlen(this, vorschlag);
-    if (pfad.isEmpty()) return;
-    QString fehler;
-    if (!BildSchreiben(bild(), pfad, fehler)) Melden(QStringLiteral("Fehler:"), fehler);
+    if (pfad.isEmpty()) return; // the dialog was cancelled
+    const std::optional<TBildFehler> fehler = BildSchreiben(bild(), pfad);
+    if (!fehler) return;
+    const QString text = BildFehlerText(pfad, *fehler);
+    if (Meldung) {
+        Meldung(BildFehlerTitel, text);
+        return;
+    }
+    auto* box = new QMessageBox(this);
+    BildFehlerBoxEinrichten(*box, text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 TFMesspunkte* TFSimu3d::messpunkte() {

@@ -8,6 +8,7 @@
 #include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
 #include "tests/Beschriftungspruefung.h"
+#include "ui/Bildexport.h"
 #include "ui/FMesspunkte.h"
 #include "ui/FSimu3d.h"
 
@@ -867,10 +868,33 @@ TEST_F(Simu3d, BildSpeichernSchreibtDenFramebuffer) {
     EXPECT_TRUE(gespeichert == eigen) << "pixel for pixel";
     QFile::remove(pfad);
 
-    w->setzeBildwahl([](const QString&) { return QStringLiteral("/gibt/es/nicht/x.png"); });
+    w->setzeBildwahl([](const QString&) { return QStringLiteral("/proc/tank_sim_3d.png"); });
+    std::vector<QString> texte;
+    w->setzeMeldung([&](const QString& titel, const QString& text) {
+        meldungen.push_back(titel);
+        texte.push_back(text);
+    });
     w->BBildSpeichern->click();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Fehler:"));
+    EXPECT_EQ(meldungen[0], QStringLiteral("Bild speichern"));
+    EXPECT_EQ(texte[0],
+              BildFehlerText(QStringLiteral("/proc/tank_sim_3d.png"), TBildFehler::NichtErlaubt));
+
+    // The name offered: the scenario's name with " 3D", in the pictures folder.
+    QString vorschlag;
+    w->setzeBildwahl([&](const QString& v) {
+        vorschlag = v;
+        return QString();
+    });
+    w->TitelSetzen(QStringLiteral("Doppelspalt.oxq"));
+    w->BBildSpeichern->click();
+    EXPECT_EQ(vorschlag, BildVorschlag(QStringLiteral("Doppelspalt.oxq"), QStringLiteral(" 3D")));
+    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("/Doppelspalt 3D.png")));
+    EXPECT_FALSE(vorschlag.startsWith(QStringLiteral("."))) << vorschlag.toStdString();
+    w->TitelSetzen(QString());
+    w->BBildSpeichern->click();
+    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("/Ondrivalsen 3D.png")));
+    EXPECT_EQ(meldungen.size(), 1u) << "a cancelled dialog says nothing";
 }
 
 TEST_F(Simu3d, MesspunkteNehmenJedenSchrittAufUndStehenImHalt) {

@@ -5,12 +5,15 @@
 
 #include "engine/WannenObjekt.h"
 #include "files/Beispielkatalog.h"
+#include "ui/Bildexport.h"
 #include "ui/FBeispiele.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -155,7 +158,9 @@ TEST_F(FMainBeispieleTest, BildSpeichernSchreibtDieEntwurfsansicht) {
     });
     knopf("BBildSpeichern");
     EXPECT_TRUE(meldungen.empty());
-    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("05_gitter.png"))) << vorschlag.toStdString();
+    // Named after the example, in the pictures folder, not beside the installed example.
+    EXPECT_EQ(vorschlag, BildVorschlag(QStringLiteral("05_gitter.oxq"), QString()));
+    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("/05_gitter.png"))) << vorschlag.toStdString();
     const QImage gespeichert(pfad);
     ASSERT_FALSE(gespeichert.isNull());
     const QImage eigen = f->entwurfsbild().convertToFormat(gespeichert.format());
@@ -166,16 +171,43 @@ TEST_F(FMainBeispieleTest, BildSpeichernSchreibtDieEntwurfsansicht) {
 }
 
 TEST_F(FMainBeispieleTest, BildSpeichernOhneSchreibrechtMeldetEs) {
-    f->setzeBildwahl([](const QString&) { return QStringLiteral("/gibt/es/nicht/bild.png"); });
+    const struct {
+        QString pfad;
+        TBildFehler grund;
+    } faelle[] = {{QStringLiteral("/gibt/es/nicht/bild.png"), TBildFehler::OrdnerFehlt},
+                  {QStringLiteral("/proc/tank_sim_entwurf.png"), TBildFehler::NichtErlaubt}};
+    for (const auto& fall : faelle) {
+        meldungen.clear();
+        f->setzeBildwahl([&](const QString&) { return fall.pfad; });
+        knopf("BBildSpeichern");
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Bild speichern"));
+        EXPECT_EQ(meldungen[0].text, BildFehlerText(fall.pfad, fall.grund));
+        EXPECT_FALSE(meldungen[0].mitAbbrechen);
+    }
+    // Without a recorder the window shows the warning box itself: closed at once here.
+    f->setzeMeldung(nullptr);
+    QString titel;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            titel = box->windowTitle();
+            symbol = box->icon();
+            box->accept();
+        }
+    });
     knopf("BBildSpeichern");
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehler:"));
-    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Bild kann nicht")));
-    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("/gibt/es/nicht/bild.png")));
+    EXPECT_EQ(titel, QStringLiteral("Bild speichern"));
+    EXPECT_EQ(symbol, QMessageBox::Warning);
+    meldungen.clear();
+    f->setzeMeldung([this](const QString& t, const QString& text, bool mitAbbrechen) {
+        meldungen.push_back({t, text, mitAbbrechen});
+        return true;
+    });
     // Cancelled dialog: nothing written, nothing said.
     f->setzeBildwahl([](const QString&) { return QString(); });
     knopf("BBildSpeichern");
-    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 } // namespace
