@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   shared-mime-info desktop-file-utils appstream xdotool dpkg-dev lintian man-db groff-base
-  qt6-translations-l10n poppler-utils
+  qt6-translations-l10n poppler-utils locales
   clang libclang-rt-14-dev ccache
 )
 

@@ -82,7 +82,8 @@ TEST_P(RealFormat, DreiundzwanzigZeichen) {
 // The file keeps its "." when the program runs in a language that writes numbers with a
 // decimal comma.
 TEST_P(RealFormat, PunktAuchUnterDeutscherSprache) {
-    if (!KommaLocaleSetzen()) GTEST_SKIP() << "no locale with a decimal comma";
+    // The locale sources come with the set-up's package "locales".
+    ASSERT_TRUE(KommaLocaleSetzen()) << "no locale with a decimal comma could be made";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     const TRealFall f = GetParam();
     const std::string text = TLoadSave::RealText(f.wert);
