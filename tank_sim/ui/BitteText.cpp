@@ -30,14 +30,30 @@ QString Bitte() {
         "Versuche.");
 }
 
-QString KontaktUndDank() {
-    const QString adresse = QString::fromUtf8(TBitteText::PROJEKTSEITE).toHtmlEscaped();
-    return QStringLiteral("<p style=\"margin-top:0px;\"><b>Kontakt und Spendenmöglichkeiten:</b>"
-                          "<br>Projektseite: %1<br>Dort finden Sie auch Hinweise, "
-                          "Fehlermeldungen und neue Versionen.</p>"
-                          "<p>Vielen Dank und viel Freude beim Experimentieren!</p>")
-        .arg(adresse);
+QString Schluss() {
+    return TBitteText::KontaktUndDank(QString::fromUtf8(TBitteText::PROJEKTSEITE),
+                                      QString::fromUtf8(TBitteText::SUPPORTADRESSE));
 }
+
+} // namespace
+
+QString TBitteText::KontaktUndDank(const QString& seite, const QString& adresse) {
+    const QString dank =
+        QStringLiteral("<p>Vielen Dank und viel Freude beim Experimentieren!</p>");
+    if (seite.isEmpty() && adresse.isEmpty()) return dank;
+    QString kontakt =
+        QStringLiteral("<p style=\"margin-top:0px;\"><b>Kontakt und Spendenmöglichkeiten:</b>");
+    if (!seite.isEmpty())
+        kontakt += QStringLiteral("<br>Projektseite: ") + seite.toHtmlEscaped();
+    if (!adresse.isEmpty())
+        kontakt += QStringLiteral("<br>E-Mail: ") + adresse.toHtmlEscaped();
+    if (!seite.isEmpty())
+        kontakt += QStringLiteral("<br>Dort finden Sie auch Hinweise, Fehlermeldungen und neue "
+                                  "Versionen.");
+    return kontakt + QStringLiteral("</p>") + dank;
+}
+
+namespace {
 
 QString Fuss() {
     return QStringLiteral("</body></html>");
@@ -56,10 +72,10 @@ QString TBitteText::Informationsbild() {
            Bitte() +
            QStringLiteral("</p></td><td width=\"20\"></td><td width=\"175\"></td></tr></table>"
                           "<p style=\"font-size:5pt; margin:0px;\">&nbsp;</p>") +
-           KontaktUndDank() + Fuss();
+           Schluss() + Fuss();
 }
 
 QString TBitteText::Schlicht() {
     return Kopf() + Titel() + Einleitung() + QStringLiteral("<p>") + Bitte() +
-           QStringLiteral("</p>") + KontaktUndDank() + Fuss();
+           QStringLiteral("</p>") + Schluss() + Fuss();
 }

@@ -9,8 +9,13 @@
 
 class TBitteText {
 public:
-    // The project's web page, named as the contact in the text.
-    static constexpr const char* PROJEKTSEITE = "https://ondrivalsen.example.org";
+    // The project's web page and support address as the build was configured; either may be
+    // empty, and then the text names no address at all.
+    static constexpr const char* PROJEKTSEITE = SUITE_HOMEPAGE;
+    static constexpr const char* SUPPORTADRESSE = SUITE_SUPPORT_ADDRESS;
+
+    // The closing paragraphs: contact (only what is given) and thanks, as HTML.
+    static QString KontaktUndDank(const QString& seite, const QString& adresse);
 
     // HTML laid out for the help window's information picture: the request sits in a narrow
     // column with the place of the logo beside it, left empty for the logo drawn on top.

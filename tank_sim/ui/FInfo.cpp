@@ -64,6 +64,14 @@ TFInfo::TFInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     Titel->setFont(schrift);
     Titel->adjustSize();
 
+    Paket = new QLabel(QStringLiteral("Wellenoptik " SUITE_VERSION), this);
+    Paket->setObjectName("LabelPaket");
+    QFont klein("Liberation Sans");
+    klein.setPixelSize(12);
+    Paket->setFont(klein);
+    Paket->setStyleSheet(QStringLiteral("color: #505050;"));
+    Paket->adjustSize();
+
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(RAND, OBEN, BILD_BREITE, BILD_HOEHE);
@@ -96,6 +104,7 @@ TFInfo::TFInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TFInfo::Anordnen() {
     Titel->move((width() - Titel->width()) / 2, 6);
+    Paket->move(width() - RAND - Paket->width(), OBEN - 4 - Paket->height());
     const int knopfY = height() - 5 - KNOPF_HOEHE;
     BInformation->move(RAND, knopfY);
     BHilfe->move(BInformation->geometry().right() + 9, knopfY);

@@ -41,6 +41,8 @@ private:
     void Anordnen();
 
     QLabel* Titel = nullptr;
+    // The version of the installed package (the project's), small, in the top right corner.
+    QLabel* Paket = nullptr;
     QLabel* Image1 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* BInformation = nullptr;

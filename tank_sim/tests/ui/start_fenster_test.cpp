@@ -194,23 +194,65 @@ TEST(Spendenfenster, SchlichterTextOhneLogospalte) {
     EXPECT_EQ(Absaetze(html), Absaetze(TBitteText::Schlicht()));
 }
 
-// The contact names the project's address, the one kept in TBitteText, in both windows and
-// without any note that it stands in for something.
-TEST(Spendenfenster, KontaktMitProjektseite) {
+// The contact names what the build was configured with and nothing else: no made-up address
+// when none is configured, in both windows.
+TEST(Spendenfenster, KontaktNurMitKonfigurierterAdresse) {
     AppSicherstellen();
     TFTratzen tratzen;
     tratzen.show();
-    const QString adresse = QString::fromUtf8(TBitteText::PROJEKTSEITE);
-    ASSERT_TRUE(adresse.startsWith("https://"));
+    const QString seite = QString::fromUtf8(TBitteText::PROJEKTSEITE);
+    const QString mail = QString::fromUtf8(TBitteText::SUPPORTADRESSE);
     const QString spende = tratzen.findChild<QTextEdit*>("RichEdit1")->toPlainText();
     QTextDocument information;
     information.setHtml(TFInfo::BitteText());
     for (const QString& text : {spende, information.toPlainText()}) {
-        EXPECT_TRUE(text.contains(QStringLiteral("Projektseite: ") + adresse))
-            << text.toStdString();
+        EXPECT_FALSE(text.contains("example", Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains("Platzhalter", Qt::CaseInsensitive)) << text.toStdString();
-        EXPECT_EQ(text.count(adresse), 1);
+        EXPECT_EQ(text.contains("Projektseite:"), !seite.isEmpty()) << text.toStdString();
+        EXPECT_EQ(text.contains("E-Mail:"), !mail.isEmpty()) << text.toStdString();
+        if (!seite.isEmpty()) {
+            EXPECT_EQ(text.count(seite), 1);
+        }
+        EXPECT_TRUE(text.contains("Vielen Dank"));
     }
+}
+
+// Each combination of configured addresses gives exactly the lines it can fill.
+TEST(Spendenfenster, KontaktZeilenJeAdresse) {
+    struct TFall {
+        const char* seite;
+        const char* mail;
+        bool kopf, projektseite, email;
+    };
+    for (const TFall& f : {TFall{"", "", false, false, false},
+                           TFall{"https://schule.de/wellen", "", true, true, false},
+                           TFall{"", "hilfe@schule.de", true, false, true},
+                           TFall{"https://schule.de/wellen", "hilfe@schule.de", true, true, true}}) {
+        QTextDocument d;
+        d.setHtml(TBitteText::KontaktUndDank(f.seite, f.mail));
+        const QString text = d.toPlainText();
+        EXPECT_EQ(text.contains("Kontakt und Spendenmöglichkeiten"), f.kopf) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Projektseite: ") + f.seite), f.projektseite);
+        EXPECT_EQ(text.contains(QStringLiteral("E-Mail: ") + f.mail), f.email);
+        EXPECT_TRUE(text.contains("Vielen Dank"));
+    }
+}
+
+// The info window names the package's version (the project's) beside its own title, whole and
+// clear of the title and the picture.
+TEST(Infofenster, NenntDieVersionDesPakets) {
+    AppSicherstellen();
+    TFInfo info;
+    info.show();
+    auto* paket = info.findChild<QLabel*>("LabelPaket");
+    ASSERT_NE(paket, nullptr);
+    EXPECT_EQ(paket->text(), QStringLiteral("Wellenoptik ") + SUITE_VERSION);
+    EXPECT_TRUE(paket->isVisible());
+    const QRect r = paket->geometry();
+    EXPECT_TRUE(info.rect().contains(r));
+    EXPECT_FALSE(r.intersects(info.findChild<QLabel*>("Label1")->geometry()));
+    EXPECT_FALSE(r.intersects(info.findChild<QLabel*>("Image1")->geometry()));
+    EXPECT_GE(r.width(), paket->fontMetrics().horizontalAdvance(paket->text()));
 }
 
 } // namespace
