@@ -94,4 +94,6 @@ function(suite_package_docs)
   add_custom_target(package_changelog ALL DEPENDS ${aus}/changelog.Debian.gz)
   install(FILES ${aus}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
           DESTINATION ${doc})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME})
 endfunction()
