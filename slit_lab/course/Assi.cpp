@@ -4,6 +4,7 @@
 #include "model/Programmzustand.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -210,16 +211,39 @@ bool TAssi::Erlaubt(int item) {
     return false;
 }
 
+namespace {
+
+// Wendrik's protest at a refusal: the mouth opens in three pictures, the loudspeaker beeps
+// 700 Hz for 200 ms, the mouth shuts again; at the end, from the third refusal on a page, the
+// message of what is still pending. Each step follows the one before after `pause` ms.
+struct TProtestschritt {
+    int pause;
+    int mund; // picture 1..4; 0 the beep, -1 the end
+};
+constexpr TProtestschritt Protestablauf[] = {{0, 2},   {23, 3},  {23, 4},  {23, 0},
+                                             {200, 3}, {35, 2},  {35, 1},  {35, -1}};
+
+} // namespace
+
 void TAssi::Abweisen() {
     if (A.Labor.Sound_an) Anzeige().Klang("beep");
-    Mund_auf(23);
-    Anzeige().Piepen(700, 200);
-    Mund_zu(35);
+    // Counted at once: a newer refusal that cuts this protest short still counts this one.
     ++Fehlversuche;
-    if (Fehlversuche > 2 && Lehrgang_aktiv())
+    Protest(++abweisung_, 0);
+}
+
+void TAssi::Protest(unsigned nummer, size_t schritt) {
+    if (nummer != abweisung_ || schritt >= std::size(Protestablauf)) return;
+    const int mund = Protestablauf[schritt].mund;
+    if (mund > 0)
+        Anzeige().Mund(mund);
+    else if (mund == 0)
+        Anzeige().Piepen(700, 200);
+    else if (Fehlversuche > 2 && Lehrgang_aktiv())
         Offene_Aufgaben_melden();
-    else
-        Anzeige().Warten(500);
+    if (schritt + 1 < std::size(Protestablauf))
+        Anzeige().Nach(Protestablauf[schritt + 1].pause,
+                       [this, nummer, schritt] { Protest(nummer, schritt + 1); });
 }
 
 std::string TAssi::Offene_Aufgaben() const {
@@ -455,12 +479,20 @@ void TAssi::Nach_Aenderung() {
     if (!Nichts_offen() || Aufgaben.Enthaelt(aKeinAutoWeiter)) return;
     // Everything required is done: the scroll bars ask again on the next page.
     if (Marken_loeschen) Marken_loeschen();
+    // One advance per page, however many changes come during the pause.
+    if (weiter_geplant_) return;
+    weiter_geplant_ = true;
     Knoepfe.Weiter_aktiv = false;
     Knoepfe_zeigen();
-    a.Warten(400);
-    Knoepfe.Weiter_aktiv = true;
-    Knoepfe_zeigen();
-    if (Weiter) Weiter();
+    // weiter shows greyed for a moment before the page turns by itself.
+    const unsigned seite = seite_;
+    a.Nach(400, [this, seite] {
+        if (seite != seite_) return; // the user turned or chose a page meanwhile
+        weiter_geplant_ = false;
+        Knoepfe.Weiter_aktiv = true;
+        Knoepfe_zeigen();
+        if (Weiter) Weiter();
+    });
 }
 
 // ------------------------------------------------------------------------------ speaking
@@ -534,6 +566,8 @@ void TAssi::Seite_beginnen() {
     Aufgaben.Leeren();
     Beobachtete.Leeren();
     Fehlversuche = 0;
+    ++seite_;
+    weiter_geplant_ = false;
 }
 
 void TAssi::Blaettern_weiter() {

@@ -66,6 +66,13 @@ public:
     virtual void Mund(int /*bild*/) {}                 // mouth picture "mund1".."mund4"
     virtual void Piepen(int /*hertz*/, int /*ms*/) {}  // system beep
     virtual void Warten(int /*ms*/) {}                 // blocking pause, repainting first
+    // The next step of an animation after a pause of ms. The panel runs it from a timer, so the
+    // thread is never held and keys and clicks go on meanwhile; this default pauses with Warten
+    // and runs it at once, so a display without a clock sees the steps in their order.
+    virtual void Nach(int ms, std::function<void()> schritt) {
+        Warten(ms);
+        schritt();
+    }
     virtual void Meldung(const std::string& /*titel*/, const std::string& /*text*/) {}
 
     virtual void Knoepfe(const TAssiKnoepfe& /*k*/) {}
@@ -211,6 +218,13 @@ private:
     static uint16_t TAssi::*Kapitelwort(int k);
     TAssiAnzeige& Anzeige() const { return *anzeige_; }
     void Knoepfe_zeigen();
+    // Step `schritt` of the protest of refusal number `nummer` (Abweisen); a newer refusal ends
+    // the steps still pending of an older one.
+    void Protest(unsigned nummer, size_t schritt);
+    unsigned abweisung_ = 0;
+    // Counts the pages begun: an automatic advance planned on one page does not turn another.
+    unsigned seite_ = 0;
+    bool weiter_geplant_ = false;
 
     TLaboraufbau& A;
     TAssiAnzeige stumm_;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -316,11 +317,20 @@ void TAssipanel::Mund(int bild) {
     Image_Mund->repaint();
 }
 
-void TAssipanel::Piepen(int hertz, int ms) {
-    // The loudspeaker's beep holds the program for its length, as the mouth animation around it
-    // expects.
+void TAssipanel::Piepen(int hertz, int /*ms*/) {
+    // The clip has the beep's length; the protest's next step waits for it on its own timer.
     if (klaenge_) klaenge_->Piepen(hertz);
-    Blockieren(ms);
+}
+
+void TAssipanel::Nach(int ms, std::function<void()> schritt) {
+    const int dauer = Runden(ms * Wartefaktor);
+    if (dauer <= 0) {
+        repaint();
+        schritt();
+        return;
+    }
+    // Bound to the panel: a step still pending when the panel goes is dropped with it.
+    QTimer::singleShot(dauer, this, std::move(schritt));
 }
 
 void TAssipanel::Warten(int ms) {

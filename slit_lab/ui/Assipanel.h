@@ -30,10 +30,12 @@
 // laboratory window. Should a part get a key anyway, it goes first to Taste; true swallows it,
 // otherwise the part handles it, and a key the part does not use travels on to the window.
 //
-// Waiting: Warten(ms) paints the panel at once and then blocks the thread for ms * Wartefaktor
-// milliseconds. It never runs an event loop: no timer, no posted event, no click is handled
-// during the pause (the firing of particles stands still, as the course expects). Tests set
-// Wartefaktor to 0.
+// Waiting: the steps of an animation (Nach: the mouth of a protest, the automatic advance)
+// follow each other on single-shot timers of ms * Wartefaktor milliseconds, so the thread is
+// never held and a held key or quick clicks cannot pile up pauses. The pauses of the course
+// pages (Warten: turning a page, taking leave) still block the thread for ms * Wartefaktor
+// milliseconds without running an event loop: nothing may act on a half-turned page. The beep
+// (Piepen) plays in the background. Tests set Wartefaktor to 0: then every step runs at once.
 //
 // Visibility: Panel_sichtbar() is the panel's own visibility flag (!isHidden()), not whether it
 // is on the screen now: it is true for a panel that was not hidden inside a window that is not
@@ -128,6 +130,7 @@ public:
     void Mund(int bild) override;
     void Piepen(int hertz, int ms) override;
     void Warten(int ms) override;
+    void Nach(int ms, std::function<void()> schritt) override;
     void Meldung(const std::string& titel, const std::string& text) override;
     void Knoepfe(const TAssiKnoepfe& k) override;
     void Kommentar(const std::string& text) override;

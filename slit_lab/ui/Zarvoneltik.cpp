@@ -852,15 +852,21 @@ void TZarvoneltik::Ansicht_waehlen(int ansicht) {
 
 // --------------------------------------------------------------------------- keys
 
-bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod) {
+bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod, bool wiederholt) {
     switch (taste) {
-    case Qt::Key_S:
+    case Qt::Key_S: {
         if (mod & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        if (!SpeedButton_Speed->isEnabled())
-            Abweisen();
-        else if (!lab_->Versuch.Speed)
+        // Holding S while the source is off (or after the screen filled during Speed) is one
+        // refusal, not one per repeat of the keyboard.
+        const bool neu = !wiederholt && !s_gehalten_;
+        s_gehalten_ = true;
+        if (!SpeedButton_Speed->isEnabled()) {
+            if (neu) Abweisen();
+        } else if (!lab_->Versuch.Speed) {
             SpeedButton_SpeedMouseDown();
+        }
         return true;
+    }
     case Qt::Key_F:
         if (!(mod & Qt::AltModifier)) return false;
         if (Feinheiten_oeffnen) Feinheiten_oeffnen();
@@ -878,7 +884,9 @@ bool TZarvoneltik::FormKeyDown(int taste, Qt::KeyboardModifiers mod) {
 }
 
 void TZarvoneltik::FormKeyUp(int taste) {
-    if (taste == Qt::Key_S && SpeedButton_Speed->isEnabled()) SpeedButton_SpeedMouseUp();
+    if (taste != Qt::Key_S) return;
+    s_gehalten_ = false;
+    if (SpeedButton_Speed->isEnabled()) SpeedButton_SpeedMouseUp();
 }
 
 bool TZarvoneltik::FormKeyPress(QChar zeichen) {
@@ -909,7 +917,7 @@ bool TZarvoneltik::FormKeyPress(QChar zeichen) {
 
 bool TZarvoneltik::Taste_verwenden(QKeyEvent* e) {
     // "S" is a key held down, not a character; the other keys also arrive as characters.
-    if (FormKeyDown(e->key(), e->modifiers())) return true;
+    if (FormKeyDown(e->key(), e->modifiers(), e->isAutoRepeat())) return true;
     return !e->text().isEmpty() && FormKeyPress(e->text().front());
 }
 

@@ -187,8 +187,10 @@ public:
     void Menues_beschriften();
 
     // Keys: FormKeyDown for keys by code (S, F1, arrows, Alt+F), FormKeyPress for characters.
-    // Both return whether they used the key.
-    bool FormKeyDown(int taste, Qt::KeyboardModifiers mod);
+    // Both return whether they used the key. A held key repeats: `wiederholt` marks such a
+    // press; a held S is also recognised without it (S down and not released since), as the
+    // device panels pass keys on without that mark. A repeat of S is never a new refusal.
+    bool FormKeyDown(int taste, Qt::KeyboardModifiers mod, bool wiederholt = false);
     void FormKeyUp(int taste);
     bool FormKeyPress(QChar zeichen);
     // A standard view 1..4 as a press in the middle of its corner of the perspective control.
@@ -332,4 +334,6 @@ private:
     TFortschrittsanzeige* fortschritt_ = nullptr;
     QImage perspektivbild_;
     bool wartecursor_ = false;
+    // S is held: pressed and not yet released.
+    bool s_gehalten_ = false;
 };

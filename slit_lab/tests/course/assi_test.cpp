@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -227,6 +228,70 @@ TEST_F(AssiTest, AdvanceAfterAChangeOnlyWithoutKeinAutoWeiter) {
     EXPECT_EQ(anzeige.protokoll, (std::vector<std::string>{"warten 400"}));
 }
 
+// A display with a clock of its own: the steps after a pause wait until the test runs them, as
+// the panel's timers let keys and clicks in between.
+struct TUhranzeige : TAnzeigeprotokoll {
+    std::vector<std::function<void()>> wartend;
+    void Nach(int ms, std::function<void()> schritt) override {
+        protokoll.push_back("nach " + std::to_string(ms));
+        wartend.push_back(std::move(schritt));
+    }
+    void Ablaufen() {
+        while (!wartend.empty()) {
+            auto s = std::move(wartend.front());
+            wartend.erase(wartend.begin());
+            s();
+        }
+    }
+};
+
+// Refusals in quick succession (a held key, fast clicks) never wait on the thread: each counts
+// at once, a newer protest cuts the older one short, and the message comes once, at the end.
+TEST_F(AssiTest, QuickRefusalsDoNotQueueUpPauses) {
+    TUhranzeige uhr;
+    assi->Anzeige_setzen(&uhr);
+    assi->Aufgaben = {aTeiltyp};
+    EXPECT_FALSE(assi->Erlaubt(aSpaltbreite));
+    EXPECT_EQ(uhr.protokoll, (std::vector<std::string>{"klang beep", "mund2", "nach 23"}));
+    EXPECT_FALSE(assi->Erlaubt(aSpaltbreite));
+    EXPECT_FALSE(assi->Erlaubt(aSpaltbreite));
+    EXPECT_EQ(assi->Fehlversuche, 3);
+    EXPECT_EQ(uhr.meldungen, 0);
+    uhr.protokoll.clear();
+    uhr.Ablaufen();
+    // Only the newest protest goes on: its mouth, its beep, its message.
+    EXPECT_EQ(uhr.protokoll,
+              (std::vector<std::string>{"mund3", "nach 23", "mund4", "nach 23", "piep 700 200",
+                                        "nach 200", "mund3", "nach 35", "mund2", "nach 35",
+                                        "mund1", "nach 35", "meldung"}));
+    EXPECT_EQ(uhr.meldungen, 1);
+    assi->Anzeige_setzen(&anzeige);
+}
+
+// The automatic advance after the pause turns the page once, however many changes come in the
+// pause, and not at all when the user has turned the page meanwhile.
+TEST_F(AssiTest, TheAutomaticAdvanceOncePerPage) {
+    TUhranzeige uhr;
+    assi->Anzeige_setzen(&uhr);
+    int weiter = 0;
+    assi->Weiter = [&] { ++weiter; };
+    assi->Aufgaben = {aMarke};
+    assi->Nach_Aenderung();
+    assi->Nach_Aenderung();
+    EXPECT_EQ(uhr.wartend.size(), 1u);
+    EXPECT_FALSE(assi->Knoepfe.Weiter_aktiv);
+    uhr.Ablaufen();
+    EXPECT_EQ(weiter, 1);
+    EXPECT_TRUE(assi->Knoepfe.Weiter_aktiv);
+
+    assi->Aufgaben = {aMarke};
+    assi->Nach_Aenderung();
+    assi->Seite_beginnen();
+    uhr.Ablaufen();
+    EXPECT_EQ(weiter, 1);
+    assi->Anzeige_setzen(&anzeige);
+}
+
 TEST_F(AssiTest, ChangeClicksWhileTheSourceRuns) {
     lab.Quelle.An = true;
     assi->Aufgaben = {aSpalt1};
@@ -393,13 +458,12 @@ TEST_F(AssiTest, ThirdRefusalListsPendingItemsInTheMessagesOrder) {
                       aFoto1Loeschen, aEnergie_frei, aKeinAutoWeiter};
     const std::vector<std::string> abweisung = {
         "klang beep",   "mund2", "warten 23", "mund3", "warten 23", "mund4", "warten 23",
-        "piep 700 200", "mund3", "warten 35", "mund2", "warten 35", "mund1", "warten 35"};
+        "piep 700 200", "warten 200", "mund3", "warten 35", "mund2", "warten 35", "mund1",
+        "warten 35"};
     for (int n = 1; n <= 2; ++n) {
         anzeige.protokoll.clear();
         EXPECT_FALSE(assi->Erlaubt(aSpaltbreite));
-        std::vector<std::string> erwartet = abweisung;
-        erwartet.push_back("warten 500");
-        EXPECT_EQ(anzeige.protokoll, erwartet) << n;
+        EXPECT_EQ(anzeige.protokoll, abweisung) << n;
         EXPECT_EQ(Meldungen(), 0);
     }
     lab.Quelle.An = true;

@@ -6,9 +6,12 @@
 #include "panels/FormFeinheiten.h"
 #include "startup/FormInfo.h"
 #include "ui/Fortschrittsanzeige.h"
+#include "ui/Tastenkuerzel.h"
 
 #include <QGroupBox>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -188,14 +191,21 @@ TEST(ZarvoneltikStatusleiste, DruckOeffnetPanelNachLage) {
 
 TEST(ZarvoneltikSpeed, TasteSDrueckenUndLoslassen) {
     TFensterprobe p(1024, 768);
-    // Source off: the Speed button is disabled and S is refused on every repeat.
+    // Source off: the Speed button is disabled and S is refused once while it is held, the
+    // protest's beep coming on its timer.
     QTest::keyPress(p.w.get(), Qt::Key_S);
     QTest::keyPress(p.w.get(), Qt::Key_S, {}, -1);
-    EXPECT_EQ(p.klaenge.piepe, (std::vector<int>{700, 700}));
+    EXPECT_EQ(p.klaenge.Anzahl("beep"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.klaenge.piepe.empty(); }, 5000));
+    EXPECT_EQ(p.klaenge.piepe, (std::vector<int>{700}));
     EXPECT_FALSE(p.lab().Versuch.Speed);
     QTest::keyRelease(p.w.get(), Qt::Key_S);
     EXPECT_TRUE(p.klaenge.schleifen.empty());
     EXPECT_EQ(p.klaenge.Anzahl("Qclick1"), 0);
+    // Pressed anew, it is refused anew.
+    QTest::keyPress(p.w.get(), Qt::Key_S);
+    QTest::keyRelease(p.w.get(), Qt::Key_S);
+    EXPECT_EQ(p.klaenge.Anzahl("beep"), 2);
 
     p.w->Quelle_schalten();
     p.klaenge.gespielt.clear();
@@ -220,6 +230,50 @@ TEST(ZarvoneltikSpeed, TasteSDrueckenUndLoslassen) {
     EXPECT_EQ(p.klaenge.Anzahl("Qclick1"), 1);
     EXPECT_EQ(p.w->Statuspanel[2]->text(),
               QString("Treffer: %1").arg(p.lab().Versuch.Schusszahl));
+}
+
+// Holding S was once a freeze: every repeat of the keyboard was a new refusal, and each refusal
+// slept on the UI thread, so after a 2 s hold the next key acted half a minute later. Now the
+// hold is one refusal, its protest runs on timers, and the next key acts at once.
+TEST(ZarvoneltikSpeed, GehaltenesSWirdEinmalAbgewiesenUndHaeltNichtsAuf) {
+    for (const bool voll : {false, true}) {
+        SCOPED_TRACE(voll ? "Schirm voll waehrend Speed" : "Quelle aus");
+        TFensterprobe p(1024, 768);
+        QWidget* w = p.w.get();
+        const auto taste = [w](QEvent::Type art, int code, const char* text, bool wiederholt) {
+            QCoreApplication::postEvent(
+                w, new QKeyEvent(art, code, Qt::NoModifier, QString::fromLatin1(text), wiederholt));
+        };
+        taste(QEvent::KeyPress, Qt::Key_S, "s", false);
+        if (voll) {
+            // Speed runs when the screen is full: the source stops under the held key.
+            p.w->Quelle_schalten();
+            QCoreApplication::sendPostedEvents(w);
+            ASSERT_TRUE(p.lab().Versuch.Speed);
+            p.lab().Versuch.Voll = true;
+            p.w->Timer_schussTimer();
+            ASSERT_FALSE(p.lab().Quelle.An);
+            ASSERT_FALSE(p.w->SpeedButton_Speed->isEnabled());
+        }
+        // 2 s held: 60 repeats (30 a second), each a release and a press marked as repeats, as
+        // the keyboard sends them; then S is released and F1 pressed, all waiting in the queue
+        // as they would behind a busy thread.
+        for (int i = 0; i < 60; ++i) {
+            taste(QEvent::KeyRelease, Qt::Key_S, "s", true);
+            taste(QEvent::KeyPress, Qt::Key_S, "s", true);
+        }
+        taste(QEvent::KeyRelease, Qt::Key_S, "s", false);
+        taste(QEvent::KeyPress, Qt::Key_F1, "", false);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCoreApplication::sendPostedEvents(w);
+        const qint64 ms = uhr.elapsed();
+        EXPECT_TRUE(p.w->GroupBox_Kuerzel->isVisible());
+        EXPECT_LT(ms, 100);
+        // One refusal for the whole hold (none when Speed had been accepted).
+        EXPECT_EQ(p.klaenge.Anzahl("beep"), voll ? 0 : 1);
+        EXPECT_FALSE(p.lab().Versuch.Speed);
+    }
 }
 
 TEST(ZarvoneltikSpeed, KnopfGedruecktHalten) {
