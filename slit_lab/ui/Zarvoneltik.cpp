@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <filesystem>
@@ -130,13 +131,11 @@ void TZarvoneltik::FormCreate() {
     Fenstermodus = bildschirm_.Fenstermodus();
     prog.Fenstermodus = Fenstermodus;
     if (Fenstermodus) {
-        // The client area is 1024 x 768; the menu bar comes on top.
-        resize(1024, 768 + Menuehoehe());
-        move(Runden((W - 1024) / 2.0), Runden((bildschirm_.Hoehe - 768) / 2.0));
+        // The client area is 1024 x 768, centred; the menu bar comes on top.
+        Fensterrahmen_setzen({1024, 768}, std::nullopt);
     } else {
         setWindowFlag(Qt::FramelessWindowHint, true);
-        resize(W, bildschirm_.Hoehe);
-        move(0, 0);
+        Vollbildrahmen_setzen();
     }
     Panelanker_x = bildschirm_.Panelanker_x();
     Panelanker_y = bildschirm_.Panelanker_y();
@@ -285,6 +284,7 @@ void TZarvoneltik::FormCreate() {
     Bedienung_anordnen(5, false);
     perspektivbild_ = TKnopfbilder::Bild(
         Perspektivbild = TKnopfbilder::Name(prog.Sprache == "Deutsch", Klient->width() < 1001));
+    Zoomhinweis_anordnen();
     Panel_Zoom->hide();
 
     laborbild_->Neu_aufbauen();
@@ -306,10 +306,9 @@ void TZarvoneltik::FormCreate() {
     ablage_ = std::make_unique<TVersuchsablage>(*this);
     Leerversuch =
         TVersuchsablage::Leerversuch_finden(QCoreApplication::applicationDirPath().toStdString());
-    // Window or full screen as chosen above; full screen is offered only where the window
-    // mode does not fit a 1024 x 768 client area with room to spare.
+    // Window or full screen as chosen above. On a screen that starts in the window,
+    // "Vollbild" is the way back to that start size after "Fenster".
     (Fenstermodus ? Fenster1 : Vollbild1)->setChecked(true);
-    Vollbild1->setEnabled(!bildschirm_.Fenstermodus());
     // Keys reach the laboratory whichever of its controls has the focus.
     qApp->installEventFilter(this);
     lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
@@ -396,9 +395,7 @@ void TZarvoneltik::positionierung() {
         L.Mitte_y = m.y;
     }
     L.Leinwandabstand = k.width() >= 1000 ? 300 : 2000;
-    Panel_Zoom->resize(Skaliert(400), Skaliert(60));
-    Panel_Zoom->move((k.width() - Panel_Zoom->width()) / 2,
-                     (k.height() - Panel_Zoom->height()) / 2);
+    Zoomhinweis_anordnen();
     Panel_Zoom->hide();
     Schriften_setzen();
     lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
@@ -408,15 +405,40 @@ void TZarvoneltik::positionierung() {
     Neu_zeichnen();
 }
 
-void TZarvoneltik::Fenster_einrichten(int breite, int hoehe) {
+int TZarvoneltik::Titelhoehe() const {
+    // The desktop's title bar is not known before the window is shown; this is about what the
+    // common desktops draw, and no less than the style's own.
+    return std::max(30, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+}
+
+void TZarvoneltik::Fensterrahmen_setzen(QSize wunsch, std::optional<QPoint> lage) {
+    const int titel = Titelhoehe();
+    const QSize klient = bildschirm_.Fenstergroesse(wunsch, Menuehoehe() + titel);
+    resize(klient.width(), klient.height() + Menuehoehe());
+    const QPoint p = lage ? *lage
+                          : QPoint(Runden((bildschirm_.Breite - klient.width()) / 2.0),
+                                   Runden((bildschirm_.Hoehe - klient.height()) / 2.0));
+    // The whole window, title bar and status bar included, stays on the free part of the screen.
+    move(bildschirm_.Fensterlage(p, size(), titel));
+}
+
+void TZarvoneltik::Vollbildrahmen_setzen() {
+    // The free part of the screen: the desktop's panels must not cover the status bar.
+    const QRect f = bildschirm_.Frei();
+    resize(f.size());
+    move(f.topLeft());
+}
+
+void TZarvoneltik::Fenster_einrichten(int breite, int hoehe, std::optional<QPoint> lage) {
     const bool sichtbar = isVisible();
     hide();
     setWindowFlag(Qt::FramelessWindowHint, false);
     setWindowState(Qt::WindowNoState);
-    resize(breite, hoehe + Menuehoehe());
+    Fensterrahmen_setzen({breite, hoehe}, lage);
     Fenstermodus = true;
     Programm().Fenstermodus = true;
-    Perspektivbild = TKnopfbilder::Name(Programm().Sprache == "Deutsch", true);
+    Perspektivbild =
+        TKnopfbilder::Name(Programm().Sprache == "Deutsch", Klientgroesse().width() < 1001);
     perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
     positionierung();
     if (sichtbar) show();
@@ -426,8 +448,7 @@ void TZarvoneltik::Vollbild_einrichten() {
     const bool sichtbar = isVisible();
     hide();
     setWindowFlag(Qt::FramelessWindowHint, true);
-    resize(bildschirm_.Breite, bildschirm_.Hoehe);
-    move(0, 0);
+    Vollbildrahmen_setzen();
     Fenstermodus = false;
     Programm().Fenstermodus = false;
     Perspektivbild = TKnopfbilder::Name(Programm().Sprache == "Deutsch", false);
@@ -486,6 +507,7 @@ void TZarvoneltik::FormShow() {
     GroupBox_Kuerzel->Texte_lesen();
     GroupBox_Kuerzel->Skalieren(Faktor);
     Panel_Zoom->setText(Q(Sprachtext(208)));
+    Zoomhinweis_anordnen();
     lab_->Versuch.Teilchentyp_einstellen();
     GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
     lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
@@ -1015,7 +1037,17 @@ void TZarvoneltik::Statustext_setzen(int panel, const std::string& text) {
     if (panel >= 0 && panel < 9) Statuspanel[panel]->setText(Q(text));
 }
 
+void TZarvoneltik::Zoomhinweis_anordnen() {
+    // Centred in the client area, as wide as 400 design pixels and as high as its text needs
+    // (at least 60 design pixels).
+    const QSize k = Klientgroesse();
+    const int b = std::min(Skaliert(400), k.width());
+    const int h = std::max(Skaliert(60), Panel_Zoom->heightForWidth(b));
+    Panel_Zoom->setGeometry((k.width() - b) / 2, (k.height() - h) / 2, b, h);
+}
+
 void TZarvoneltik::Zoomhinweis_zeigen(bool sichtbar) {
+    if (sichtbar) Zoomhinweis_anordnen();
     Panel_Zoom->setVisible(sichtbar);
     if (sichtbar) Panel_Zoom->raise();
 }

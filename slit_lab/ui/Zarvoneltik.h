@@ -46,6 +46,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -75,10 +76,14 @@ public:
 
     // Lays the window out for its current client size.
     void positionierung();
-    // Window mode (client 1024 x 768 on large screens, 800 x 600 through the later menu) or
-    // full screen of the injected screen's size; both end with positionierung().
-    void Fenster_einrichten(int breite, int hoehe);
+    // Window mode (client 1024 x 768 on large screens, 800 x 600 through the later menu) at
+    // `lage` or centred, or full screen over the free part of the injected screen; both end
+    // with positionierung(). A window too large for the free part of the screen is made smaller
+    // in the same shape; every window lies wholly on it, its title bar included.
+    void Fenster_einrichten(int breite, int hoehe, std::optional<QPoint> lage = std::nullopt);
     void Vollbild_einrichten();
+    // The room kept for the desktop's title bar above a window.
+    int Titelhoehe() const;
 
     // The exchangeable parts (not owned; null puts back the window's own: its device panels,
     // a silent sound output, its progress window).
@@ -300,6 +305,11 @@ private:
     // above the status bar in design pixels (5 at creation, 4 after a relayout).
     void Bedienung_anordnen(int luecke, bool breite_knoepfe);
     void Statusleiste_anordnen();
+    // The zoom notice's size and place: the middle of the client area.
+    void Zoomhinweis_anordnen();
+    // Size and place of the window in window mode and in full screen (see Fenster_einrichten).
+    void Fensterrahmen_setzen(QSize wunsch, std::optional<QPoint> lage);
+    void Vollbildrahmen_setzen();
     void Schriften_setzen();
     QSize Klientgroesse() const;
     void Panel_umschalten(int bauteil);

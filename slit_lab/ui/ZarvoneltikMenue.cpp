@@ -331,13 +331,19 @@ void TZarvoneltik::Zurueck_zum_Intro_gehen() {
 // ------------------------------------------------------------------------------ options
 
 void TZarvoneltik::Vollbild1Click() {
+    if (bildschirm_.Fenstermodus()) {
+        // A screen this large starts in the centred 1024 x 768 window; that is its largest
+        // layout, to which "Vollbild" returns after "Fenster".
+        Fenster_einrichten(1024, 768);
+        Fenster1->setChecked(true);
+        return;
+    }
     Vollbild_einrichten();
     Vollbild1->setChecked(true);
 }
 
 void TZarvoneltik::Fenster1Click() {
-    Fenster_einrichten(800, 600);
-    move(10, 20);
+    Fenster_einrichten(800, 600, QPoint(10, 20));
     Fenster1->setChecked(true);
 }
 

@@ -40,11 +40,13 @@ struct TFensterprobe {
 
     // Without the course unless asked: the window's own behaviour, every action permitted.
     explicit TFensterprobe(int breite, int hoehe, int ppi = 96, bool zeigen = true,
-                           bool kurs = false) {
+                           bool kurs = false)
+        : TFensterprobe(TBildschirm{breite, hoehe, ppi}, zeigen, kurs) {}
+    explicit TFensterprobe(const TBildschirm& bildschirm, bool zeigen = true, bool kurs = false) {
         Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
         Programm() = TProgrammzustand{};
         Programm().Kurs_moeglich = kurs;
-        w = std::make_unique<TZarvoneltik>(TBildschirm{breite, hoehe, ppi});
+        w = std::make_unique<TZarvoneltik>(bildschirm);
         w->Klaenge_setzen(&klaenge);
         w->Panels_setzen(&panels);
         w->Lab().Versuch.Zufall.seed(4711);

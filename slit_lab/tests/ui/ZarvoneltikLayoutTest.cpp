@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,33 @@ TEST(ZarvoneltikBild, PerspektivbildNachSpracheUndFensterbreite) {
     const QImage mit = TKnopfbilder::Bild("button1"), ohne = TKnopfbilder::Bild("button0");
     EXPECT_NE(mit.copy(0, 0, 40, 14), ohne.copy(0, 0, 40, 14));
     EXPECT_EQ(mit.copy(40, 40, 30, 30), ohne.copy(40, 40, 30, 30));
+}
+
+// The notice that the pattern cannot be resolved at this zoom (photons with one slit: key 2)
+// stands in the middle of the client area, with its whole text, on every screen and after a
+// change between window and full screen.
+TEST(ZarvoneltikZoomhinweis, MittenImKlientbereich) {
+    const QSize schirme[] = {{1024, 768}, {800, 600}, {1280, 1024}};
+    for (const QSize& g : schirme) {
+        for (const bool umschalten : {false, true}) {
+            SCOPED_TRACE(std::to_string(g.width()) + (umschalten ? " umgeschaltet" : ""));
+            TFensterprobe p(g.width(), g.height());
+            TZarvoneltik& w = *p.w;
+            if (umschalten) w.Fenster1Click();
+            p.lab().Versuch.Teilchentyp_setzen(2); // photons
+            ASSERT_FALSE(w.Panel_Zoom->isVisible());
+            QTest::keyClick(&w, '2');
+            ASSERT_TRUE(p.lab().Versuch.Zoomhinweis);
+            const QLabel& z = *w.Panel_Zoom;
+            EXPECT_TRUE(z.isVisible());
+            const QRect k = w.Klient->rect();
+            EXPECT_TRUE(k.contains(z.geometry()));
+            EXPECT_NEAR(z.geometry().center().x(), k.center().x(), 1);
+            EXPECT_NEAR(z.geometry().center().y(), k.center().y(), 1);
+            EXPECT_EQ(z.text(), QString::fromStdString(Sprachtext(208)));
+            EXPECT_GE(z.height(), z.heightForWidth(z.width()));
+        }
+    }
 }
 
 TEST(ZarvoneltikBild, WechselZwischenFensterUndVollbild) {

@@ -92,22 +92,96 @@ TEST_F(ZarvoneltikMenue, OtherLanguagesTakeTheirCaptionsAndLoseTheGermanHelp) {
 }
 
 TEST_F(ZarvoneltikMenue, WindowAndFullScreen) {
-    TFensterprobe gross(1280, 1024);
-    // Large screens open in the window; full screen is not offered there.
-    EXPECT_TRUE(gross.w->Fenster1->isChecked());
-    EXPECT_FALSE(gross.w->Vollbild1->isEnabled());
-
     TFensterprobe p(1024, 768);
     p.w->Fenster1Click();
     EXPECT_TRUE(p.w->Fenster1->isChecked());
     EXPECT_FALSE(p.w->Vollbild1->isChecked());
     EXPECT_TRUE(p.w->Fenstermodus);
+    EXPECT_EQ(p.w->pos(), QPoint(10, 20));
     EXPECT_EQ(p.w->Klient->size(), QSize(800, 600));
     EXPECT_DOUBLE_EQ(p.w->Faktor, 800.0 / 1024.0);
     p.w->Vollbild1Click();
     EXPECT_TRUE(p.w->Vollbild1->isChecked());
     EXPECT_FALSE(p.w->Fenstermodus);
     EXPECT_EQ(p.w->Klient->width(), 1024);
+}
+
+// The whole window on the free part of the screen: its frame with a title bar above the menu
+// (none in full screen), and the status bar along the bottom of the client area.
+void Ganz_auf_dem_Schirm(const TZarvoneltik& w, const QRect& frei) {
+    QRect r(w.pos(), w.size());
+    if (!(w.windowFlags() & Qt::FramelessWindowHint)) r.setHeight(r.height() + w.Titelhoehe());
+    EXPECT_TRUE(frei.contains(r)) << "Fenster " << r.x() << "," << r.y() << " " << r.width()
+                                  << "x" << r.height();
+    const QRect status(w.StatusBar1->mapTo(&w, QPoint(0, 0)), w.StatusBar1->size());
+    EXPECT_EQ(status.bottom(), w.height() - 1);
+    EXPECT_EQ(status.width(), w.width());
+}
+
+// Every way between full screen and window ends with the whole window on the screen, also where
+// the desktop's panels take a strip of it; a screen that starts in the window gets back to its
+// centred 1024 x 768 window through "Vollbild".
+TEST_F(ZarvoneltikMenue, EveryWayBetweenWindowAndFullScreenStaysOnTheScreen) {
+    const struct {
+        int breite, hoehe;
+        QRect frei; // empty: the whole screen
+    } faelle[] = {
+        {1024, 768, {0, 20, 1024, 748}}, // a panel at the top
+        {1024, 768, {0, 0, 1024, 728}},  // a task bar at the bottom
+        {800, 600, {}},
+        {1280, 1024, {0, 0, 1280, 984}},
+        {1366, 768, {0, 0, 1366, 740}}, // a window start where 1024 x 768 does not fit
+        {1100, 800, {}},
+    };
+    for (const auto& f : faelle) {
+        TBildschirm b{f.breite, f.hoehe};
+        b.Verfuegbar = f.frei;
+        const QRect frei = b.Frei();
+        SCOPED_TRACE(QString("%1x%2 frei %3,%4 %5x%6")
+                         .arg(f.breite)
+                         .arg(f.hoehe)
+                         .arg(frei.x())
+                         .arg(frei.y())
+                         .arg(frei.width())
+                         .arg(frei.height())
+                         .toStdString());
+        TFensterprobe p(b);
+        TZarvoneltik& w = *p.w;
+        const bool gross = f.breite >= 1100;
+        EXPECT_TRUE(w.Vollbild1->isEnabled());
+        Ganz_auf_dem_Schirm(w, frei);
+        if (!gross) {
+            EXPECT_EQ(QRect(w.pos(), w.size()), frei);
+        }
+        const QPoint startlage = w.pos();
+        const QSize startklient = w.Klient->size();
+        // The start window is 1024 x 768 where it fits, else smaller in the same shape.
+        if (gross) {
+            EXPECT_LE(startklient.width(), 1024);
+            EXPECT_NEAR(startklient.width() * 3.0 / 4.0, startklient.height(), 1.0);
+        }
+
+        w.Fenster1->trigger();
+        EXPECT_TRUE(w.Fenstermodus);
+        EXPECT_TRUE(w.Fenster1->isChecked());
+        Ganz_auf_dem_Schirm(w, frei);
+        EXPECT_LE(w.Klient->width(), 800);
+
+        w.Vollbild1->trigger();
+        Ganz_auf_dem_Schirm(w, frei);
+        if (gross) {
+            // Back to the start layout, a window again.
+            EXPECT_TRUE(w.Fenstermodus);
+            EXPECT_TRUE(w.Fenster1->isChecked());
+            EXPECT_EQ(w.pos(), startlage);
+            EXPECT_EQ(w.Klient->size(), startklient);
+            EXPECT_DOUBLE_EQ(w.Faktor, startklient.width() / 1024.0);
+        } else {
+            EXPECT_FALSE(w.Fenstermodus);
+            EXPECT_TRUE(w.Vollbild1->isChecked());
+            EXPECT_EQ(QRect(w.pos(), w.size()), frei);
+        }
+    }
 }
 
 TEST_F(ZarvoneltikMenue, SoundAnimationHomePageSupportAndInfo) {
