@@ -6,7 +6,16 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace laser {
+
+void DateigrenzeAlsFehler() {
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    sigaction(SIGXFSZ, &ignorieren, nullptr);
+}
 
 QString Speichermeldung(const QString& pfad, TSpeicherfehler grund) {
     QString text;

@@ -32,4 +32,9 @@ std::optional<TSpeicherfehler> SchreibePng(const QImage& bild, const QString& pf
 // SchreibePng; on failure false and, if `meldung` is given, Speichermeldung there.
 bool BildSpeichern(const QImage& bild, const QString& pfad, QString* meldung = nullptr);
 
+// A limit on file sizes (ulimit -f) answers an over-long write with the signal SIGXFSZ, which
+// ends a program. The program ignores it from the start, so such a write fails like a full disk
+// and the user gets the message instead of losing the program.
+void DateigrenzeAlsFehler();
+
 } // namespace laser

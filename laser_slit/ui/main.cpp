@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "QtTexte.h"
+#include "drawing/Bilddatei.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // every window.
     QApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
     QtTexteDeutsch(anwendung);
+    laser::DateigrenzeAlsFehler();
     TForm1 form1;
     form1.Starten();
     return QApplication::exec();

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
+
 QString TProgrammstart::SzenarioArgument(const QStringList& argumente) {
     if (argumente.size() < 2) return {};
     const QString& erstes = argumente.at(1);
@@ -42,4 +44,11 @@ QTranslator* TProgrammstart::QtTexteDeutsch(QCoreApplication& anwendung) {
 
 void TProgrammstart::ZahlenDeutsch() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TProgrammstart::DateigrenzeAlsFehler() {
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    sigaction(SIGXFSZ, &ignorieren, nullptr);
 }

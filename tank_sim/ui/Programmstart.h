@@ -29,4 +29,9 @@ public:
     // too, whatever the desktop's language: German becomes the default locale. The program's
     // own numbers are German in any case.
     static void ZahlenDeutsch();
+
+    // A limit on file sizes (ulimit -f) answers an over-long write with the signal SIGXFSZ,
+    // which ends a program with all unsaved work. The program ignores it from the start, so
+    // such a write fails like a full disk and the user gets the message.
+    static void DateigrenzeAlsFehler();
 };

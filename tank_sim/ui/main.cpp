@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the registered desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("ondrivalsen"));
     TProgrammstart::QtTexteDeutsch(app);
+    TProgrammstart::DateigrenzeAlsFehler();
     TProgrammstart::ZahlenDeutsch();
 
     // Every start offers the desktop the association of scenario files with this program; it

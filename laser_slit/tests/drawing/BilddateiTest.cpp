@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace laser;
 
@@ -73,6 +75,36 @@ private:
     rlimit alt_{};
     struct sigaction altSignal_ {};
 };
+
+// Under a file-size limit the program saves a picture with a message, it is not ended by the
+// signal (checked in a child process, which the signal would end).
+TEST(Bilddatei, DateigrenzeEndetNichtDasProgramm) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("gross.png");
+    QImage bild(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        laser::DateigrenzeAlsFehler();
+        rlimit grenze{};
+        getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        QString meldung;
+        const bool ok = laser::BildSpeichern(bild, pfad, &meldung);
+        _exit(!ok && meldung.contains(QStringLiteral("nicht vollständig")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
 
 TEST(Bilddatei, JederGrundSeinDeutscherSatz) {
     QTemporaryDir ordner;

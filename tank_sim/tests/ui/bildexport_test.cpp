@@ -2,6 +2,7 @@
 // in a warning titled "Bild speichern", nothing half-written stays behind, and the name offered
 // lies in the pictures folder, named after the scenario.
 #include "ui/Bildexport.h"
+#include "ui/Programmstart.h"
 
 #include "Testanwendung.h"
 
@@ -18,6 +19,8 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,3 +167,30 @@ TEST(Bildexport, VorschlagImBilderordnerNachDemSzenario) {
 }
 
 } // namespace
+
+// Under a file-size limit the program (as its start sets it up) reports the picture as not
+// written; the signal of the limit does not end it. Checked in a child process, which the
+// signal would end.
+TEST(Bildexport, DateigrenzeEndetNichtDasProgramm) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("gross.png");
+    const QImage bild = Probebild().scaled(640, 480);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        TProgrammstart::DateigrenzeAlsFehler();
+        rlimit grenze{};
+        getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        const auto fehler = BildSchreiben(bild, pfad);
+        _exit(fehler == TBildFehler::Unvollstaendig ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
