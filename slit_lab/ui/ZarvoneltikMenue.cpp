@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -40,6 +41,10 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// The experiment files in the file dialogs: one file is saved, several are offered to open.
+const QString Speicherfilter = QStringLiteral("Zarvoneltikdatei (*.zmk)");
+const QString Oeffnungsfilter = QStringLiteral("Zarvoneltikdateien (*.zmk)");
 
 QAction* Punkt(QMenu* m, const char* name, const char* text, QKeySequence kuerzel = {}) {
     QAction* a = m->addAction(QString::fromUtf8(text));
@@ -182,8 +187,7 @@ void TZarvoneltik::Dateiname_zeigen() {
 
 std::string TZarvoneltik::Speicherort_waehlen(const std::string& vorschlag) {
     if (Dateidialog) return Dateidialog(true, vorschlag);
-    QFileDialog d(this, Q(Sprachtext(384)).remove('&'), Q(vorschlag),
-                  "Zarvoneltik-Versuche (*.zmk)");
+    QFileDialog d(this, Q(Sprachtext(384)).remove('&'), Q(vorschlag), Speicherfilter);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix("zmk");
     d.selectFile(Q(vorschlag));
@@ -215,7 +219,7 @@ void TZarvoneltik::Laden1Click() {
         pfad = Dateidialog(false, vorschlag);
     else
         pfad = QFileDialog::getOpenFileName(this, Q(Sprachtext(382)).remove('&'), Q(vorschlag),
-                                            "Zarvoneltik-Versuche (*.zmk)")
+                                            Oeffnungsfilter)
                    .toStdString();
     if (!pfad.empty()) Datei_oeffnen(pfad);
 }
@@ -406,10 +410,15 @@ bool TZarvoneltik::Laborzeichen(QChar zeichen) {
     case 'f':
         kasten(s.CheckBox_anzeige_Fotos);
         return true;
-    case 'z':
-        // After the largest zoom comes the smallest.
-        s.ComboBox_Zoom->setCurrentIndex((s.ComboBox_Zoom->currentIndex() + 1) % 6);
+    case 'z': {
+        // The step goes from the zoom the screen has now: a change of particle type sets it
+        // without the (perhaps closed) screen panel's list following. After the largest zoom
+        // comes the smallest.
+        const int jetzt = std::max(0, TFormSchirm::Zoomindex(lab_->Schirm.Zoom));
+        TPanelrahmen::Zurueckstellen([&] { s.ComboBox_Zoom->setCurrentIndex(jetzt); });
+        s.ComboBox_Zoom->setCurrentIndex((jetzt + 1) % 6);
         return true;
+    }
     case 'r':
         s.BitBtn_Versuch_loeschenClick();
         return true;

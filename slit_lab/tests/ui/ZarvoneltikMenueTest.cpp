@@ -11,12 +11,15 @@
 #include "ui/Verweise.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +291,57 @@ TEST_F(ZarvoneltikMenue, CharacterKeysActOnceFromAnyControl) {
     ASSERT_GT(A.Versuch.Schusszahl, 0);
     QTest::keyClick(ziel, 'r');
     EXPECT_EQ(A.Versuch.Schusszahl, 0);
+}
+
+// "z" steps from the zoom the screen has, also after a change of particle type has set it
+// while the screen panel's list still shows the old one (steel balls 1 x, then caesium: the
+// next step of caesium's zoom, not 10 x).
+TEST_F(ZarvoneltikMenue, TheZoomKeyStepsFromTheCurrentZoom) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    Tschirm& schirm = p.lab().Schirm;
+    const QComboBox& liste = *w.Geraete().FormSchirm().ComboBox_Zoom;
+    QTest::keyClick(&w, 'z'); // electrons at 10 000 x: 100 000 x
+    ASSERT_EQ(schirm.Zoom, 100000);
+    for (const int typ : {0, 9, 1, 3, 2, 9, 0}) {
+        p.lab().Versuch.Teilchentyp_setzen(typ);
+        const int32_t vorher = schirm.Zoom;
+        SCOPED_TRACE("Typ " + std::to_string(typ) + ", Zoom " + std::to_string(vorher));
+        QTest::keyClick(&w, 'z');
+        EXPECT_EQ(schirm.Zoom, vorher == 100000 ? 1 : vorher * 10);
+        EXPECT_EQ(liste.currentIndex(), TFormSchirm::Zoomindex(schirm.Zoom));
+    }
+}
+
+// The program's own file dialogs name the experiment files: one file to save, files to open.
+TEST_F(ZarvoneltikMenue, FileDialogsNameTheExperimentFiles) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    w.Dateidialog = nullptr;
+    const struct {
+        QAction* punkt;
+        const char* filter;
+    } faelle[] = {{w.Speichernunter1, "Zarvoneltikdatei (*.zmk)"},
+                  {w.ffnen2, "Zarvoneltikdateien (*.zmk)"}};
+    for (const auto& f : faelle) {
+        QStringList filter;
+        int runden = 0;
+        QTimer wache;
+        // The dialog is modal: look for it from the event loop it runs, and cancel it.
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                filter = d->nameFilters();
+                d->reject();
+            } else if (++runden > 500) {
+                if (QWidget* m = QApplication::activeModalWidget()) m->close();
+            }
+        });
+        wache.start(10);
+        f.punkt->trigger();
+        wache.stop();
+        EXPECT_EQ(filter, QStringList{f.filter});
+    }
+    EXPECT_EQ(Programm().Dateiname, "*.zmk");
 }
 
 TEST_F(ZarvoneltikMenue, TheLampKeyOnlyForALampOnTheBench) {
