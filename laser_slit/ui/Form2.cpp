@@ -3,9 +3,12 @@
 #include "Gestaltung.h"
 #include "Skizze.h"
 
+#include "model/Voreinstellungen.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -81,9 +84,24 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     Gestaltung::Platziere(Abbrechen, 633, 431, 130, 31);
     Abbrechen->setFont(Gestaltung::SchmaleSchrift(13, true));
 
+    // Top right, where the sketch shows nothing: the ready parameter sets.
+    GroupBox1 = new QGroupBox(QStringLiteral("Voreinstellungen:"), this);
+    Gestaltung::Platziere(GroupBox1, 610, 16, 161, 156);
+    ListBox1 = new QListWidget(GroupBox1);
+    Gestaltung::Platziere(ListBox1, 8, 20, 145, 128);
+    for (const laser::TVoreinstellung& v : laser::Voreinstellungen()) {
+        auto* eintrag = new QListWidgetItem(QString::fromUtf8(v.Name), ListBox1);
+        eintrag->setToolTip(QString::fromUtf8(v.Hinweis));
+    }
+
     // ScrollBar34Change, ScrollBar2Change and ScrollBar1Change all rewrite the value labels.
-    for (QScrollBar* s : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) {
         connect(s, &QScrollBar::valueChanged, this, &TForm2::ZeigeWerte);
+        connect(s, &QScrollBar::valueChanged, this, &TForm2::VoreinstellungPruefen);
+    }
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        connect(r, &QRadioButton::toggled, this, &TForm2::VoreinstellungPruefen);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm2::ListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(OK, &QPushButton::clicked, this, &TForm2::OKClick);
     connect(Abbrechen, &QPushButton::clicked, this, &TForm2::AbbrechenClick);
@@ -116,6 +134,8 @@ void TForm2::FormShow() {
     RadioButton1->setText(QStringLiteral("632 nm"));
     RadioButton2->setText(QStringLiteral("515 nm"));
     RadioButton3->setText(QStringLiteral("442 nm"));
+    // The dialog keeps nothing between showings: no set is chosen.
+    ListBox1->setCurrentRow(-1);
     if (v_.Wellenlaenge == 632)
         RadioButton1->setChecked(true);
     else if (v_.Wellenlaenge == 515)
@@ -131,6 +151,39 @@ void TForm2::ZeigeWerte() {
     Gestaltung::SetzeText(Label5, QString::number(ScrollBar3->value()) + QStringLiteral(" cm"));
     Gestaltung::SetzeText(Label6,
                           QString::number(ScrollBar4->value()) + QStringLiteral(" Pixel pro cm"));
+}
+
+void TForm2::ListBox1Click(int zeile) {
+    const auto saetze = laser::Voreinstellungen();
+    if (zeile < 0 || zeile >= static_cast<int>(saetze.size())) return;
+    const laser::TVoreinstellung& v = saetze[static_cast<std::size_t>(zeile)];
+    setztVoreinstellung_ = true;
+    ScrollBar2->setValue(v.Spaltabstand);
+    ScrollBar1->setValue(v.Spaltbreite);
+    ScrollBar3->setValue(v.Schirmabstand);
+    ScrollBar4->setValue(v.PixelJeCm);
+    if (v.Wellenlaenge == 632)
+        RadioButton1->setChecked(true);
+    else if (v.Wellenlaenge == 515)
+        RadioButton2->setChecked(true);
+    else
+        RadioButton3->setChecked(true);
+    setztVoreinstellung_ = false;
+    ZeigeWerte();
+}
+
+void TForm2::VoreinstellungPruefen() {
+    if (setztVoreinstellung_) return;
+    const int zeile = ListBox1->currentRow();
+    const auto saetze = laser::Voreinstellungen();
+    if (zeile < 0 || zeile >= static_cast<int>(saetze.size())) return;
+    const laser::TVoreinstellung& v = saetze[static_cast<std::size_t>(zeile)];
+    const bool gleich =
+        ScrollBar2->value() == v.Spaltabstand && ScrollBar1->value() == v.Spaltbreite &&
+        ScrollBar3->value() == v.Schirmabstand && ScrollBar4->value() == v.PixelJeCm &&
+        WellenlaengeVonAuswahl(RadioButton1->isChecked(), RadioButton2->isChecked()) ==
+            v.Wellenlaenge;
+    if (!gleich) ListBox1->setCurrentRow(-1);
 }
 
 void TForm2::Button1Click() {

@@ -5,6 +5,12 @@
 // of the screen picture are set with scroll bars and radio buttons over a sketch of the
 // set-up. The dialog reads the parameters when shown and writes them only on "OK"; then the
 // owner rebuilds everything (Neuaufbau, StufeEinrichten) through Uebernommen.
+//
+// The list "Voreinstellungen:" (ListBox1, top right) offers the parameter sets of
+// laser::Voreinstellungen(). Choosing one puts its values into the scroll bars and radio
+// buttons, nothing more: the values are stored only by "OK", as if set by hand. Moving a scroll
+// bar or choosing another wavelength afterwards leaves the list without a choice, so the list
+// never names a set the controls no longer hold.
 
 #include "model/Variablen.h"
 
@@ -14,6 +20,7 @@
 
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -46,6 +53,8 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Abbrechen = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
 
     // The wavelength (nm) and display colour that belong to a radio button choice.
     static int WellenlaengeVonAuswahl(bool knopf1, bool knopf2);
@@ -60,6 +69,11 @@ private:
     void Button1Click();
     void OKClick();
     void AbbrechenClick();
+    void ListBox1Click(int zeile);
+    // Clears the list's choice once the controls differ from the chosen set.
+    void VoreinstellungPruefen();
 
     laser::TVariablen& v_;
+    // Set while a chosen set is written into the controls.
+    bool setztVoreinstellung_ = false;
 };

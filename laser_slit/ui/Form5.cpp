@@ -65,7 +65,19 @@ QString TForm5::Beschreibung() {
         "Mit \"Parameter ändern\" lassen sich Spaltabstand, Spaltbreite, Abstand des Schirms, "
         "Wellenlänge des Lichts und der Maßstab auf dem Schirm einstellen. Das ist nur bei "
         "ausgeschaltetem Laser möglich. Die Skizze im Parameterfenster zeigt, was die "
-        "einzelnen Parameter im Versuchsaufbau bedeuten.");
+        "einzelnen Parameter im Versuchsaufbau bedeuten.\n"
+        "\n"
+        "Oben rechts im Parameterfenster stehen fertige Voreinstellungen. Ein Klick stellt alle "
+        "Regler darauf ein, gespeichert wird erst mit \"OK\". Der Abstand benachbarter Streifen "
+        "auf dem Schirm ist Wellenlänge mal Schirmabstand durch Spaltabstand.\n"
+        "- Roter Laser, Grüner Laser, Blauer Laser: gleicher Aufbau, nur die Wellenlänge ist "
+        "anders. Je kürzer die Wellenlänge, desto enger liegen die Streifen.\n"
+        "- Schmale Spalte, Breite Spalte: Der Streifenabstand bleibt gleich; bei breiten "
+        "Spalten werden die Streifen nach außen dunkler, bei schmalen sind alle fast gleich "
+        "hell.\n"
+        "- Spalte weit auseinander: Ein größerer Spaltabstand gibt engere Streifen.\n"
+        "- Schirm nah, Schirm fern: Je weiter der Schirm entfernt ist, desto weiter liegen die "
+        "Streifen auseinander.");
 }
 
 TForm5::TForm5(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {

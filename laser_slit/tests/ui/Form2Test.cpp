@@ -4,15 +4,18 @@
 #include "ui/Form2.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
+#include "ui/Form5.h"
 #include "ui/Gestaltung.h"
 
 #include "drawing/Schirmansicht.h"
+#include "model/Voreinstellungen.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -261,6 +264,130 @@ TEST_F(Parameterdialog, FremdeWellenlaengeWaehltDenDrittenKnopf) {
     dialog->show();
     EXPECT_TRUE(dialog->RadioButton3->isChecked());
     EXPECT_EQ(dialog->ScrollBar2->value(), 80);
+}
+
+// The list of parameter sets, top right in the dialog.
+TEST_F(Parameterdialog, VoreinstellungenAlsListe) {
+    dialog->show();
+    const auto saetze = laser::Voreinstellungen();
+    EXPECT_EQ(dialog->GroupBox1->title(), "Voreinstellungen:");
+    ASSERT_EQ(dialog->ListBox1->count(), static_cast<int>(saetze.size()));
+    for (int z = 0; z < dialog->ListBox1->count(); ++z) {
+        EXPECT_EQ(dialog->ListBox1->item(z)->text(), QString::fromUtf8(saetze[z].Name));
+        EXPECT_EQ(dialog->ListBox1->item(z)->toolTip(), QString::fromUtf8(saetze[z].Hinweis));
+    }
+    EXPECT_EQ(dialog->ListBox1->currentRow(), -1);
+    // Inside the window, clear of the other controls.
+    const QRect liste = dialog->GroupBox1->geometry();
+    EXPECT_TRUE(dialog->rect().contains(liste));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             dialog->GroupBox2, dialog->OK, dialog->Abbrechen, dialog->ScrollBar3->parentWidget()})
+        EXPECT_FALSE(liste.intersects(w->geometry())) << w->metaObject()->className();
+}
+
+// Dark fringes on the screen picture: middles of the runs of black columns in one row of the
+// screen (at full power a column is black where 1.15 I < 1/255).
+std::vector<double> DunkleStreifenImBild(const QImage& bild) {
+    std::vector<double> mitten;
+    const int y = 15 + 115;
+    int anfang = -1;
+    for (int x = 10; x <= 10 + 801; ++x) {
+        const bool dunkel = x < 10 + 801 && (bild.pixel(x, y) & 0xffffff) == 0;
+        if (dunkel && anfang < 0) anfang = x;
+        if (!dunkel && anfang >= 0) {
+            // A run touching the screen's edge may be cut; it does not mark a middle.
+            if (anfang > 10 && x < 10 + 801) mitten.push_back((anfang + x - 1) / 2.0 - 410);
+            anfang = -1;
+        }
+    }
+    return mitten;
+}
+
+class VoreinstellungImDialog : public Parameterdialog, public testing::WithParamInterface<int> {};
+
+// Chosen from the list, a set fills the controls; "OK" stores it, and on the screen the dark
+// fringes lie lambda L / d apart (the mean within 1 %, each middle within one pixel of
+// (m + 1/2) lambda L / d) in the laser's colour.
+TEST_P(VoreinstellungImDialog, FuelltDenDialogUndGibtDenStreifenabstand) {
+    const laser::TVoreinstellung& v = laser::Voreinstellungen()[GetParam()];
+    SCOPED_TRACE(v.Name);
+    dialog->show();
+    dialog->ListBox1->setCurrentRow(GetParam());
+    EXPECT_EQ(dialog->ScrollBar2->value(), v.Spaltabstand);
+    EXPECT_EQ(dialog->ScrollBar1->value(), v.Spaltbreite);
+    EXPECT_EQ(dialog->ScrollBar3->value(), v.Schirmabstand);
+    EXPECT_EQ(dialog->ScrollBar4->value(), v.PixelJeCm);
+    EXPECT_EQ(dialog->Label5->text(), QString::number(v.Schirmabstand) + " cm");
+    EXPECT_EQ(TForm2::WellenlaengeVonAuswahl(dialog->RadioButton1->isChecked(),
+                                             dialog->RadioButton2->isChecked()),
+              v.Wellenlaenge);
+    EXPECT_EQ(dialog->ListBox1->currentRow(), GetParam()) << "the choice stays";
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+
+    const laser::TVariablen& m = form->Modell();
+    EXPECT_EQ(m.Spaltabstand, v.Spaltabstand);
+    EXPECT_EQ(m.Spaltbreite, v.Spaltbreite);
+    EXPECT_EQ(m.Schirmabstand, v.Schirmabstand);
+    EXPECT_EQ(m.Wellenlaenge, v.Wellenlaenge);
+    EXPECT_EQ(m.PixelJeCm, v.PixelJeCm);
+
+    form->EinAusButtonClick();
+    form->Timer1Timer();
+    const QImage& bild = form->Ansicht().Bild();
+    const laser::TFarbe farbe = TForm2::FarbeVonWellenlaenge(v.Wellenlaenge);
+    EXPECT_EQ(bild.pixel(410, 15 + 115) & 0xffffff, qRgb(farbe.r, farbe.g, farbe.b) & 0xffffff);
+    // The screen at 10 m (263 px) shows two whole dark fringes; the others show more.
+    const std::vector<double> mitten = DunkleStreifenImBild(bild);
+    ASSERT_GE(mitten.size(), 2u);
+    const double soll = v.Streifenabstand();
+    const double gemessen = (mitten.back() - mitten.front()) / (mitten.size() - 1);
+    EXPECT_NEAR(gemessen, soll, 0.01 * soll);
+    // Each dark fringe where (m + 1/2) lambda L / d puts it.
+    for (double x : mitten) {
+        const double ordnung = std::round(x / soll - 0.5);
+        EXPECT_NEAR(x, (ordnung + 0.5) * soll, 1.0) << x;
+    }
+    form->EinAusButtonClick();
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSaetze, VoreinstellungImDialog,
+                         testing::Range(0, int(laser::TVoreinstellung::ANZAHL)));
+
+// A set is only named while the controls hold it; cancelling after a choice stores nothing,
+// and the next showing starts without a choice.
+TEST_F(Parameterdialog, VoreinstellungGiltNurSolangeDieWerteStimmen) {
+    using V = laser::TVoreinstellung;
+    dialog->show();
+    dialog->ListBox1->setCurrentRow(V::SCHIRM_FERN);
+    dialog->ScrollBar1->setValue(dialog->ScrollBar1->value()); // no change, choice stays
+    EXPECT_EQ(dialog->ListBox1->currentRow(), V::SCHIRM_FERN);
+    dialog->ScrollBar3->setValue(900);
+    EXPECT_EQ(dialog->ListBox1->currentRow(), -1);
+
+    dialog->ListBox1->setCurrentRow(V::ROTER_LASER);
+    dialog->RadioButton2->setChecked(true);
+    EXPECT_EQ(dialog->ListBox1->currentRow(), -1);
+
+    form->Modell().PixelJeCmEinsZuEins = 50;
+    dialog->hide();
+    dialog->show();
+    dialog->ListBox1->setCurrentRow(V::BREITE_SPALTE);
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton); // the 1:1 scale, 50, is not the set's
+    EXPECT_EQ(dialog->ListBox1->currentRow(), -1);
+
+    dialog->ListBox1->setCurrentRow(V::BLAUER_LASER);
+    QTest::mouseClick(dialog->Abbrechen, Qt::LeftButton);
+    EXPECT_EQ(form->Modell().Wellenlaenge, 632);
+    EXPECT_EQ(form->Modell().Spaltbreite, 8);
+    dialog->show();
+    EXPECT_EQ(dialog->ListBox1->currentRow(), -1);
+    EXPECT_TRUE(dialog->RadioButton1->isChecked());
+}
+
+TEST(Infotext, NenntDieVoreinstellungen) {
+    const QString text = TForm5::Beschreibung();
+    for (const laser::TVoreinstellung& v : laser::Voreinstellungen())
+        EXPECT_TRUE(text.contains(QString::fromUtf8(v.Name))) << v.Name;
 }
 
 } // namespace
