@@ -625,6 +625,9 @@ void TVersuch::Alles_zuruecksetzen() {
         s.Foto_loeschen(k);
     kurs.Lehrgang_aktiv_setzen(true);
     f.Lampe_unterdruecken_aktiv_setzen(false);
+    // The emptied screen on the picture: with the source already off nothing above has redrawn
+    // it, and the old hits would stay beside the hit count 0.
+    A.Labor.Alles_zeichnen();
 }
 
 void TVersuch::Speed_beginnen() {

@@ -478,4 +478,28 @@ TEST_F(Kursgang, EveryPageFitsTheSpeechBubble) {
     EXPECT_GT(geprueft, 150);
 }
 
+// Choosing a chapter empties the experiment. With the source off nothing else redraws the lab,
+// and the old hits stayed on the screen beside "Treffer: 0": the picture after the choice must
+// be the one a full redraw of the emptied lab gives.
+TEST_F(Kursgang, AChapterStartsWithAnEmptyScreenInThePicture) {
+    TZarvoneltik& w = *p->w;
+    for (int kapitel = 0; kapitel < 12; ++kapitel) {
+        SCOPED_TRACE(kapitel);
+        A().Quelle.Schalten(true);
+        for (int i = 0; i < 400; ++i)
+            A().Versuch.Schuss();
+        A().Quelle.Schalten(false);
+        ASSERT_GT(A().Versuch.Schusszahl, 0);
+        const QImage mit_treffern = w.Laborbild().Bild().copy();
+        w.Lehrgang().Kapitelpunkte[size_t(kapitel)]->trigger();
+        ASSERT_FALSE(A().Quelle.An);
+        EXPECT_EQ(A().Versuch.Schusszahl, 0);
+        EXPECT_EQ(w.Statuspanel[2]->text(), "Treffer: 0");
+        const QImage gezeigt = w.Laborbild().Bild().copy();
+        A().Labor.Alles_zeichnen();
+        EXPECT_TRUE(gezeigt == w.Laborbild().Bild());
+        EXPECT_FALSE(gezeigt == mit_treffern);
+    }
+}
+
 } // namespace
