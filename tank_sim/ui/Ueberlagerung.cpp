@@ -2,6 +2,7 @@
 
 #include "ui/Rollbereich.h"
 #include "ui/Simu3dAnbindung.h"
+#include "ui/UeberlagerungsBeispiele.h"
 #include "ui/UeberlagerungsBild.h"
 #include "ui/Zahleneingabe.h"
 
@@ -123,6 +124,29 @@ void TUeberlagerung::OberflaecheAufbauen() {
     // sideways. Then the animation buttons, then the drawing, which takes the rest.
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(4, 4, 4, 4);
+
+    // The demonstrations come first: a teacher looks for them before any single setting.
+    auto* beispielZeile = new QHBoxLayout;
+    haupt->addLayout(beispielZeile);
+    beispielZeile->addWidget(new QLabel("Beispiel:", this));
+    CBBeispiel = new QComboBox(this);
+    CBBeispiel->setObjectName("CBBeispiel");
+    CBBeispiel->addItem("eigene Einstellungen");
+    for (const TUeberlagerungsBeispiel& b : UeberlagerungsBeispiele())
+        CBBeispiel->addItem(QString::fromUtf8(b.Titel));
+    CBBeispiel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    beispielZeile->addWidget(CBBeispiel);
+    beispielZeile->addStretch();
+    // The sentence gets a row of its own, as wide as the tab, and wraps there; it is hidden
+    // while no demonstration is chosen.
+    LBeispielAussage = new QLabel(this);
+    LBeispielAussage->setObjectName("LBeispielAussage");
+    LBeispielAussage->setWordWrap(true);
+    QFont aussageSchrift = LBeispielAussage->font();
+    aussageSchrift.setBold(true);
+    LBeispielAussage->setFont(aussageSchrift);
+    LBeispielAussage->hide();
+    haupt->addWidget(LBeispielAussage);
     auto* steuerung = new QWidget;
     steuerung->setObjectName("Steuerung");
     auto* zeilen = new QVBoxLayout(steuerung);
@@ -298,6 +322,9 @@ void TUeberlagerung::OberflaecheAufbauen() {
         Rechnung.EinzelnZeigen = an;
         PBUeberlagerung->update();
     });
+    connect(CBBeispiel, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!Rueckstellung) BeispielWaehlen(index - 1);
+    });
     connect(BUeberlagerungStart, &QPushButton::clicked, this,
             &TUeberlagerung::BUeberlagerungStartClick);
     connect(BUeberlagerungReset, &QPushButton::clicked, this,
@@ -362,10 +389,48 @@ void TUeberlagerung::SteuerelementeLesen() {
     r.EinzelnZeigen = CBEinfundReflWelle->isChecked();
     // Show what was accepted: a refused entry returns to the value in force.
     SteuerelementeFuellen();
+    BeispielPruefen();
     r.MasseBerechnen(Bild.width(), Bild.height());
     r.Berechnen();
     ZeitAnzeigen();
     PBUeberlagerung->update();
+}
+
+void TUeberlagerung::BeispielWaehlen(int nr) {
+    const auto beispiele = UeberlagerungsBeispiele();
+    if (nr < 0 || nr >= static_cast<int>(beispiele.size())) {
+        Beispiel = -1;
+        BeispielAnzeigen();
+        return;
+    }
+    Beispiel = nr;
+    beispiele[static_cast<std::size_t>(nr)].Anwenden(Rechnung);
+    SteuerelementeFuellen();
+    GruppenZeigen();
+    BeispielAnzeigen();
+    Rechnung.MasseBerechnen(Bild.width(), Bild.height());
+    NeuBerechnenUndZeichnen();
+    // A demonstration is there to be watched: it runs at once.
+    if (!Timer1->isActive()) BUeberlagerungStartClick();
+}
+
+void TUeberlagerung::BeispielPruefen() {
+    const auto beispiele = UeberlagerungsBeispiele();
+    if (Beispiel < 0 || beispiele[static_cast<std::size_t>(Beispiel)].Passt(Rechnung)) return;
+    Beispiel = -1;
+    BeispielAnzeigen();
+}
+
+void TUeberlagerung::BeispielAnzeigen() {
+    const bool vorher = Rueckstellung;
+    Rueckstellung = true;
+    CBBeispiel->setCurrentIndex(Beispiel + 1);
+    Rueckstellung = vorher;
+    LBeispielAussage->setVisible(Beispiel >= 0);
+    LBeispielAussage->setText(
+        Beispiel < 0 ? QString()
+                     : QString::fromUtf8(
+                           UeberlagerungsBeispiele()[static_cast<std::size_t>(Beispiel)].Aussage));
 }
 
 void TUeberlagerung::ZeitAnzeigen() {
@@ -564,6 +629,7 @@ void TUeberlagerung::DatenSetzen(const TWellenDaten& d) {
     r.EinzelnZeigen = d.EinfallendeUndReflWelleZeigen;
     SteuerelementeFuellen();
     GruppenZeigen();
+    BeispielPruefen();
     r.MasseBerechnen(Bild.width(), Bild.height());
     NeuBerechnenUndZeichnen();
 }

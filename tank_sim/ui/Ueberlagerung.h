@@ -36,6 +36,12 @@ class TUeberlagerungsAbschnitt;
 // screen; the hook keeps the once-per-run flag), then recomputes and draws. When it is hidden
 // (another tab comes to front) a running animation stops as if "Stop" were pressed.
 //
+// Above the controls the list "Beispiel:" (CBBeispiel) offers the ready demonstrations of
+// TUeberlagerungsBeispiel: choosing one takes its settings, sets t = 0, starts the animation
+// and shows its sentence (LBeispielAussage). The sentence stays while the settings it speaks of
+// are unchanged (time step, motion and the single-wave box may change); any other change, by
+// hand or from a file, returns the list to "eigene Einstellungen" and clears the sentence.
+//
 // Controls carry the object names of the form design (ELambda1, CBWForm2, BUeberlagerungStart,
 // BLefts, PBUeberlagerung, Label58, ...) so tests can find them.
 class TUeberlagerung : public QWidget {
@@ -61,6 +67,12 @@ public:
     void Laden(TLoadSave& datei);
     TWellenDaten Daten() const;
     void DatenSetzen(const TWellenDaten& d);
+
+    // Takes demonstration `nr` of UeberlagerungsBeispiele() as described above; a number
+    // outside the table only clears the choice.
+    void BeispielWaehlen(int nr);
+    // The demonstration whose sentence is shown, −1 for none.
+    int gewaehltesBeispiel() const { return Beispiel; }
 
     // Stops a running animation as if Start/Stop were pressed.
     void AnimationAnhalten();
@@ -98,6 +110,9 @@ private:
     void ZeitAnzeigen();
     void FlaecheGeaendert();
     void MausGesetzt(int x, int y);
+    // Drops the chosen demonstration once the settings no longer are its own.
+    void BeispielPruefen();
+    void BeispielAnzeigen();
 
     TUeberlagerungsRechnung Rechnung;
     std::unique_ptr<TUeberlagerungsAbschnitt> Abschnitt;
@@ -107,6 +122,7 @@ private:
     std::mt19937 Zufall;
     // Guards the change handlers while the program sets controls itself.
     bool Rueckstellung = false;
+    int Beispiel = -1;
 
     QTimer* Timer1 = nullptr;
     TUeberlagerungsFlaeche* PBUeberlagerung = nullptr;
@@ -127,4 +143,6 @@ private:
     QPushButton* BUeberlagerungReset = nullptr;
     QPushButton *BLefts = nullptr, *BLeft = nullptr, *BRight = nullptr, *BRights = nullptr;
     QLabel* Label58 = nullptr;
+    QComboBox* CBBeispiel = nullptr;
+    QLabel* LBeispielAussage = nullptr;
 };

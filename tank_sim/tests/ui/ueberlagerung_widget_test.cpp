@@ -2,12 +2,14 @@
 #include "files/LoadSave.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
+#include "ui/UeberlagerungsBeispiele.h"
 
 #include "Testanwendung.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,6 +349,102 @@ TEST_F(UeberlagerungTab, UnlesbarerAbschnittAendertNichts) {
     EXPECT_THROW(tab->Laden(leser), ELadeFehler);
     EXPECT_EQ(tab->rechnung().lambda1, 33);
     EXPECT_DOUBLE_EQ(tab->rechnung().dt, 0.1);
+}
+
+// Each demonstration from the list: its settings in the controls, t = 0, running, its sentence
+// shown.
+TEST_F(UeberlagerungTab, BeispielAusDerListeUebernimmtStartetUndZeigtSeineAussage) {
+    auto* liste = kind<QComboBox>("CBBeispiel");
+    auto* aussage = kind<QLabel>("LBeispielAussage");
+    const auto beispiele = UeberlagerungsBeispiele();
+    ASSERT_EQ(liste->count(), static_cast<int>(beispiele.size()) + 1);
+    EXPECT_EQ(liste->itemText(0), "eigene Einstellungen");
+    EXPECT_EQ(aussage->text(), "");
+    EXPECT_TRUE(aussage->isHidden());
+    for (int nr = 0; nr < static_cast<int>(beispiele.size()); ++nr) {
+        const TUeberlagerungsBeispiel& b = beispiele[static_cast<std::size_t>(nr)];
+        SCOPED_TRACE(b.Titel);
+        // From the second one on the animation runs already; the choice keeps it running and
+        // starts from t = 0 again.
+        klick("BRights");
+        liste->setCurrentIndex(nr + 1);
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(b.Titel));
+        EXPECT_EQ(tab->gewaehltesBeispiel(), nr);
+        EXPECT_TRUE(b.Passt(r()));
+        EXPECT_DOUBLE_EQ(r().dt, b.dt);
+        EXPECT_EQ(r().t, 0.0);
+        EXPECT_EQ(zeit(), "t: 0,000 s");
+        EXPECT_TRUE(tab->animationLaeuft());
+        EXPECT_EQ(kind<QPushButton>("BUeberlagerungStart")->text(), "Stop");
+        EXPECT_EQ(aussage->text(), QString::fromUtf8(b.Aussage));
+        EXPECT_FALSE(aussage->isHidden());
+        EXPECT_EQ(kind<QLineEdit>("ELambda1")->text(), QString::number(b.lambda1));
+        EXPECT_EQ(kind<QLineEdit>("EPunkte")->text(), QString::number(b.punkte));
+        EXPECT_EQ(kind<QComboBox>("CBWForm1")->currentIndex(), b.Form1);
+        EXPECT_EQ(kind<QCheckBox>("CBEinfundReflWelle")->isChecked(), b.EinzelnZeigen);
+        EXPECT_EQ(kind<QGroupBox>("GBWelle2")->isHidden(), b.art != R::UEBERLAGERUNG);
+        EXPECT_EQ(kind<QGroupBox>("GBReflexion")->isHidden(), b.art == R::UEBERLAGERUNG);
+    }
+    klick("BUeberlagerungStart");
+    EXPECT_FALSE(tab->animationLaeuft());
+}
+
+// The sentence is only shown while it is true of the settings.
+TEST_F(UeberlagerungTab, BeispielAussageVerschwindetMitEinerEntscheidendenAenderung) {
+    auto* liste = kind<QComboBox>("CBBeispiel");
+    auto* aussage = kind<QLabel>("LBeispielAussage");
+    const auto waehlen = [&](int nr) {
+        liste->setCurrentIndex(nr + 1);
+        ASSERT_EQ(tab->gewaehltesBeispiel(), nr);
+        ASSERT_FALSE(aussage->text().isEmpty());
+    };
+    const auto verworfen = [&](const char* wodurch) {
+        EXPECT_EQ(tab->gewaehltesBeispiel(), -1) << wodurch;
+        EXPECT_EQ(liste->currentIndex(), 0) << wodurch;
+        EXPECT_EQ(aussage->text(), "") << wodurch;
+        EXPECT_TRUE(aussage->isHidden()) << wodurch;
+    };
+    waehlen(TUeberlagerungsBeispiel::SCHWEBUNG);
+    // Speed and kind of motion leave the statement true.
+    eingeben("Edt", "0,2");
+    QTest::mouseClick(kind<QRadioButton>("RBLongitudinal"), Qt::LeftButton);
+    EXPECT_EQ(tab->gewaehltesBeispiel(), TUeberlagerungsBeispiel::SCHWEBUNG);
+    eingeben("ELambda2", "10"); // equal wavelengths beat no more
+    verworfen("Wellenlänge");
+
+    waehlen(TUeberlagerungsBeispiel::FESTES_ENDE);
+    QTest::mouseClick(kind<QRadioButton>("RBReflexionfrei"), Qt::LeftButton);
+    verworfen("freies Ende");
+
+    waehlen(TUeberlagerungsBeispiel::ZWEI_PULSE);
+    kind<QComboBox>("CBRichtung2")->setCurrentIndex(0);
+    verworfen("Richtung");
+
+    waehlen(TUeberlagerungsBeispiel::STEHENDE_WELLE);
+    TLoadSave leser;
+    leser.OeffnenLesenAusText("[2D-Wellen]\r\n[dt]  1.0E-0001 [lambda1] 20 [lambda2] 12 "
+                              "[amplitude1] 10 [amplitude2] 10 [Richtung1] 1 [Richtung2] -1 "
+                              "[Form1] 0 [Form2] 0 [t] 0.0E+0000 [punkte] 48 [c] 5 [art] 0 "
+                              "[Transversal] true [Einfallende und refl. Welle zeigen] false "
+                              "\r\n\r\n");
+    tab->Laden(leser);
+    verworfen("Datei");
+
+    // "eigene Einstellungen" only drops the sentence; the settings stay.
+    waehlen(TUeberlagerungsBeispiel::PHASENSPRUNG);
+    klick("BUeberlagerungStart");
+    liste->setCurrentIndex(0);
+    verworfen("Liste");
+    EXPECT_EQ(r().art, R::REFLEXION_FEST);
+    EXPECT_FALSE(tab->animationLaeuft());
+}
+
+TEST(UeberlagerungHilfe, NenntJedesBeispiel) {
+    QFile datei(":/tank_sim/hilfe.html");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString hilfe = QString::fromUtf8(datei.readAll());
+    for (const TUeberlagerungsBeispiel& b : UeberlagerungsBeispiele())
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(b.Titel))) << b.Titel;
 }
 
 } // namespace
