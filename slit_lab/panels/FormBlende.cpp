@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -104,6 +105,13 @@ void TFormBlende::FormActivate() {
     Label2->adjustSize();
     Wert_platzieren(Label_Spaltbreite, Label1, Wertabstand);
     Wert_platzieren(Label_Spaltabstand, Label2, Wertabstand);
+    // Both slit buttons as wide as the longer caption (at least the design's 80 pixels), the
+    // panel wide enough for them.
+    const int knopf = std::max({80, Textbedarf(Knopf_Spalt_1), Textbedarf(Knopf_Spalt_2)});
+    Knopf_Spalt_1->resize(knopf, Knopf_Spalt_1->height());
+    Knopf_Spalt_2->setGeometry(Knopf_Spalt_1->x() + knopf + 20, Knopf_Spalt_2->y(), knopf,
+                               Knopf_Spalt_2->height());
+    Klientgroesse_setzen(std::max(Breite, Knopf_Spalt_2->x() + knopf + 24), Hoehe);
     Knopf_Spalt_1->setToolTip(hinweise_ ? "Spalt 1 auf/zu" : QString());
     Knopf_Spalt_2->setToolTip(hinweise_ ? "Spalt 2 auf/zu" : QString());
     Scrollbars_aktualisieren();

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -52,7 +54,7 @@ TFormQuelle::TFormQuelle(TLaboraufbau& aufbau, QWidget* eltern)
     Label_broglie = new QLabel(this);
     Label_broglie->move(262, 141);
     for (QLabel* l : {Label2, Label_Energie, Label3, Label_broglie})
-        l->resize(60, 16);
+        l->adjustSize();
 
     ScrollBar_energie = new QScrollBar(Qt::Horizontal, this);
     ScrollBar_energie->setObjectName("ScrollBar_energie");
@@ -117,6 +119,7 @@ void TFormQuelle::Werte_anzeigen() {
     Label_Energie->setText(Q(q.Energietext()));
     Label_broglie->adjustSize();
     Label_Energie->adjustSize();
+    Anordnen();
     Zurueckstellen([&] { ScrollBar_energie->setValue(q.Energie); });
 }
 
@@ -174,6 +177,7 @@ void TFormQuelle::ScrollBar_energieChange() {
     A.Versuch.Energie_setzen(ScrollBar_energie->value());
     Label_broglie->setText(Q(q.Wellenlaengentext()));
     Label_broglie->adjustSize();
+    Anordnen();
     Buchen(aEnergie, q.Energie);
 }
 
@@ -216,21 +220,42 @@ void TFormQuelle::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormQuelle::FormResize() {
+    // Growing the panel resizes it: the language is applied once per change.
+    if (ordnet_) return;
     const bool hinweise = Sprache_anwenden(300, "Quelle");
     RadioGroup_quellenart->setTitle(Beschriftung(301));
     for (int i = 0; i < 10; ++i)
         Art[i]->setText(Q(Sprachtext(302 + i)));
-    // The group has the size of the form.
-    Schrift_einpassen(
-        {Art[0], Art[1], Art[2], Art[3], Art[4], Art[5], Art[6], Art[7], Art[8], Art[9]});
     Label2->setText(Beschriftung(312));
-    Label2->adjustSize();
-    Wert_platzieren(Label_Energie, Label2, 122);
-    Label_broglie->move(262, Label_broglie->y());
-    Label_broglie->adjustSize();
-    Label_Energie->adjustSize();
+    for (QLabel* l : {Label2, Label_Energie, Label3, Label_broglie})
+        l->adjustSize();
+    Anordnen();
     ScrollBar_energie->setToolTip(hinweise ? "Energie der Teilchen" : QString());
     RadioGroup_quellenart->setToolTip(hinweise ? "Art der Teilchen" : QString());
+}
+
+void TFormQuelle::Anordnen() {
+    if (ordnet_) return;
+    ordnet_ = true;
+    // Two columns of five types, each at least as wide as the design's 96 pixels.
+    int spalte[2] = {96, 96};
+    for (int i = 0; i < 10; ++i)
+        spalte[i / 5] = std::max(spalte[i / 5], Textbedarf(Art[i]));
+    for (int i = 0; i < 10; ++i)
+        Art[i]->setGeometry(i < 5 ? 5 : 6 + spalte[0], 18 + (i % 5) * 20, spalte[i / 5], 20);
+    const int gruppe =
+        std::max({201, 6 + spalte[0] + spalte[1] + 5, Textbedarf(RadioGroup_quellenart)});
+    RadioGroup_quellenart->resize(gruppe, RadioGroup_quellenart->height());
+    ScrollBar_energie->resize(gruppe, ScrollBar_energie->height());
+    // Energy, then λ and the wavelength where the design has them or after a longer energy.
+    Wert_platzieren(Label_Energie, Label2, 122);
+    const int lambda = std::max(245, Label_Energie->x() + Label_Energie->width() + 8);
+    Label3->move(lambda, Label3->y());
+    Label_broglie->move(lambda + 17, Label_broglie->y());
+    const int rechts =
+        std::max(RadioGroup_quellenart->x() + gruppe, Label_broglie->x() + Label_broglie->width());
+    Klientgroesse_setzen(std::max(Breite, rechts + 12), Hoehe);
+    ordnet_ = false;
 }
 
 void TFormQuelle::FormShow() {

@@ -69,7 +69,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Room for the texts of the language: the two columns of types as wide as their longest
+    // name, the energy line with λ and the wavelength after the energy's value; the panel
+    // grows (to the left) when they need more than its design width.
+    void Anordnen();
     void Energieregler_freigeben();
     void Werte_anzeigen();
     void Bild_zeichnen();
+
+    bool ordnet_ = false;
 };

@@ -64,89 +64,10 @@ TFotolegendenzeile Leere_Legendenzeile() {
     return z;
 }
 
-namespace {
-
-// The nine lines below the type, named as the laboratory window's legend labels of photo k.
-QString Zeilenname(int zeile, int k) {
-    static const char* const namen[3][9] = {
-        {"foto_energie1", "foto_treffer1", "foto_spalten1", "foto_sa1", "foto_sb1",
-         "foto_beleuchtung1", "Foto_beleuchtungsdaten1", "Foto_zoom1", "foto_zoomwert1"},
-        {"foto_energie2", "Foto_treffer2", "foto_spalten2", "foto_sa2", "foto_sb2",
-         "foto_beleuchtung2", "foto_beleuchtungsdaten2", "foto_zoom2", "foto_zoomwert2"},
-        {"foto_energie3", "Foto_treffer3", "foto_spalten3", "foto_sa3", "foto_sb3",
-         "foto_beleuchtung3", "foto_beleuchtungsdaten3", "foto_Zoom3", "foto_zoomwert3"},
-    };
-    return namen[k - 1][zeile];
-}
-
-// Keeps the ten lines of a legend panel spread over its height when the window lays out again.
-class TLegendenordner : public QObject {
-public:
-    explicit TLegendenordner(QFrame* panel) : QObject(panel), panel_(panel) {
-        setObjectName("Legendenordner");
-        panel->installEventFilter(this);
-    }
-    void Anordnen(QLabel* typ, const std::array<QLabel*, 9>& zeilen) {
-        typ_ = typ;
-        zeilen_ = zeilen;
-        Ordnen();
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == panel_ && e->type() == QEvent::Resize) Ordnen();
-        return false;
-    }
-
-private:
-    void Ordnen() {
-        if (!zeilen_[0]) return;
-        // The same margin as the window gives its type line (4 of 112 design pixels).
-        const int rand = std::max(2, int(std::lround(panel_->width() * 4.0 / 112)));
-        const int h = std::max(1, (panel_->height() - 2 * rand) / 10);
-        const int b = std::max(1, panel_->width() - 2 * rand);
-        if (typ_) typ_->setGeometry(rand, rand, b, h);
-        for (int i = 0; i < 9; ++i)
-            zeilen_[i]->setGeometry(rand, rand + (i + 1) * h, b, h);
-    }
-    QFrame* panel_;
-    QLabel* typ_ = nullptr;
-    std::array<QLabel*, 9> zeilen_{};
-};
-
-} // namespace
-
 void Fotolegende_anzeigen(QFrame* panel, int k, const TFotolegendenzeile& zeile) {
-    if (!panel || k < 1 || k > 3) return;
-    QLabel* typ = nullptr;
-    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->objectName().compare(QString("Foto_Typ%1").arg(k), Qt::CaseInsensitive) == 0)
-            typ = l;
-    if (!typ) {
-        typ = new QLabel(panel);
-        typ->setObjectName(k == 1 ? "Foto_Typ1" : k == 2 ? "Foto_typ2" : "foto_typ3");
-        typ->setAttribute(Qt::WA_TransparentForMouseEvents);
-        typ->show();
-    }
-    std::array<QLabel*, 9> zeilen{};
-    for (int i = 0; i < 9; ++i) {
-        zeilen[i] = panel->findChild<QLabel*>(Zeilenname(i, k), Qt::FindDirectChildrenOnly);
-        if (!zeilen[i]) {
-            zeilen[i] = new QLabel(panel);
-            zeilen[i]->setObjectName(Zeilenname(i, k));
-            zeilen[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-            zeilen[i]->show();
-        }
-    }
-    auto* ordner = panel->findChild<TLegendenordner*>("Legendenordner");
-    if (!ordner) ordner = new TLegendenordner(panel);
-    ordner->Anordnen(typ, zeilen);
-    typ->setText(Q(zeile.Typ));
-    const std::string* texte[9] = {&zeile.Energie,           &zeile.Treffer,     &zeile.Spalten,
-                                   &zeile.Spaltabstand,      &zeile.Spaltbreite, &zeile.Beleuchtung,
-                                   &zeile.Beleuchtungsdaten, &zeile.Zoom,        &zeile.Zoomwert};
-    for (int i = 0; i < 9; ++i)
-        zeilen[i]->setText(Q(*texte[i]));
+    if (!panel) return;
+    if (auto* kasten = qobject_cast<TFotolegendenkasten*>(panel->parentWidget()))
+        kasten->Zeile_setzen(k, zeile);
 }
 
 // --------------------------------------------------------------------------- the panel
@@ -280,8 +201,6 @@ void TFormSchirm::FormResize() {
     if (sprache_laeuft_) return;
     sprache_laeuft_ = true;
     const bool hinweise = Sprache_anwenden(340, "Schirm");
-    BitBtn_Versuch_loeschen->resize(Sprachtext(300) == "Kaynak" ? 100 : 74,
-                                    BitBtn_Versuch_loeschen->height());
     GroupBox1->setTitle(Q(Sprachtext(341)));
     CheckBox_Anzeige_theo->setText(Q(Sprachtext(342)));
     CheckBox_Anzeige_Auswert->setText(Q(Sprachtext(343)));
@@ -290,9 +209,8 @@ void TFormSchirm::FormResize() {
     GroupBox2->setTitle(Q(Sprachtext(346)));
     CheckBox_anzeige_Fotos->setText(Q(Sprachtext(347)));
     CheckBox_anzeige_legende->setText(Q(Sprachtext(348)));
-    Schrift_einpassen({CheckBox_Anzeige_theo, CheckBox_Anzeige_Auswert, CheckBox_anzeige_Fotos,
-                       CheckBox_anzeige_legende});
     BitBtn_Versuch_loeschen->setText(Q(Sprachtext(364)));
+    Anordnen();
     CheckBox_Anzeige_Auswert->setToolTip(hinweise ? "Treffer aufsummieren (an/aus)" : QString());
     BitBtn_Versuch_loeschen->setToolTip(hinweise ? "aktuellen Versuch löschen" : QString());
     Autoloeschen->setToolTip(hinweise ? "Automatisches Löschen an/aus" : QString());
@@ -303,6 +221,33 @@ void TFormSchirm::FormResize() {
                                                      : QString());
     }
     sprache_laeuft_ = false;
+}
+
+void TFormSchirm::Anordnen() {
+    auto kaesten = [](std::initializer_list<QCheckBox*> k) {
+        int b = 0;
+        for (const QCheckBox* c : k)
+            b = std::max(b, Textbedarf(c));
+        return b;
+    };
+    // "Reset" is 74 pixels wide (100 for Turkish, whose font is larger) or as wide as its text;
+    // "A" follows it.
+    const int reset =
+        std::max(Sprachtext(300) == "Kaynak" ? 100 : 74, Textbedarf(BitBtn_Versuch_loeschen));
+    BitBtn_Versuch_loeschen->resize(reset, BitBtn_Versuch_loeschen->height());
+    Autoloeschen->move(BitBtn_Versuch_loeschen->x() + reset + 4, Autoloeschen->y());
+    const int g1 = std::max({115, Textbedarf(GroupBox1),
+                             8 + kaesten({CheckBox_Anzeige_theo, CheckBox_Anzeige_Auswert}) + 2,
+                             Label3->x() + Label3->width() + 5,
+                             Autoloeschen->x() + Autoloeschen->width() + 6});
+    const int g2 = std::max({118, Textbedarf(GroupBox2),
+                             8 + kaesten({CheckBox_anzeige_Fotos, CheckBox_anzeige_legende}) + 2});
+    GroupBox1->resize(g1, GroupBox1->height());
+    GroupBox2->setGeometry(GroupBox1->x() + g1 + 17, GroupBox2->y(), g2, GroupBox2->height());
+    for (QCheckBox* c : {CheckBox_Anzeige_theo, CheckBox_Anzeige_Auswert, CheckBox_anzeige_Fotos,
+                         CheckBox_anzeige_legende})
+        c->resize(c->parentWidget()->width() - 10, c->height());
+    Klientgroesse_setzen(std::max(Breite, GroupBox2->x() + g2 + 12), Hoehe);
 }
 
 void TFormSchirm::FormActivate() {

@@ -21,6 +21,7 @@
 // (Fotolegende_anzeigen fills one of the window's legend panels).
 
 #include "model/Laboraufbau.h"
+#include "panels/Fotolegendenkasten.h"
 #include "panels/Panelrahmen.h"
 
 #include <array>
@@ -35,20 +36,12 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-// The ten lines of a photo's legend row.
-struct TFotolegendenzeile {
-    std::string Typ, Energie, Treffer, Spalten, Spaltabstand, Spaltbreite, Beleuchtung,
-        Beleuchtungsdaten, Zoom, Zoomwert;
-    bool operator==(const TFotolegendenzeile&) const = default;
-};
-
 // The row of the experiment as it stands now, and the row of a missing photo.
 TFotolegendenzeile Legendenzeile(const TLaboraufbau& a);
 TFotolegendenzeile Leere_Legendenzeile();
 
-// Writes row k (1..3) into one legend panel of the laboratory window: its label "Foto_Typ<k>"
-// takes the type, the nine other labels (named as in the window: foto_energie<k>, ...) are
-// created under the panel on first use and follow its size.
+// Writes row k (1..3) into the laboratory window's legend that holds `panel` (its Panel<k>):
+// the label "Foto_Typ<k>" takes the type, the nine others (foto_energie<k>, ...) the rest.
 void Fotolegende_anzeigen(QFrame* panel, int k, const TFotolegendenzeile& zeile);
 
 class TFormSchirm : public TPanelrahmen {
@@ -125,6 +118,10 @@ private:
     // Which boxes of the two groups can be used with the photo strips on or off.
     void Kaesten_freigeben();
     void Legende_setzen(int k, const TFotolegendenzeile& zeile);
+    // Room for the language's texts: "Reset" as wide as its caption with "A" after it, each
+    // group as wide as its title and check boxes, the panel (growing to the left) as wide as
+    // both groups.
+    void Anordnen();
     bool Feuerpause_knopf(QObject* objekt) const;
 
     bool sprache_laeuft_ = false;

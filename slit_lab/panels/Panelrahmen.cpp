@@ -7,12 +7,18 @@
 #include "model/Sprache.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -45,8 +51,8 @@ bool Dialogtaste(int taste) {
 } // namespace
 
 TPanelrahmen::TPanelrahmen(TLaboraufbau& aufbau, int fensteritem, QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
+    : QWidget(eltern,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       A(aufbau), Fensteritem(fensteritem) {
     Alle().push_back(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -74,6 +80,8 @@ void TPanelrahmen::Anker_setzen(int x, int y) {
 
 void TPanelrahmen::Klientgroesse_setzen(int breite, int hoehe) {
     setFixedSize(breite, hoehe);
+    // The cancel button stays out of sight beyond the right edge of a panel that grew.
+    if (abbruchknopf_) abbruchknopf_->move(breite + abbruchabstand_, abbruchknopf_->y());
     Platzieren();
 }
 
@@ -102,22 +110,46 @@ QString TPanelrahmen::Beschriftung(int text) {
     return Q(Sprachtext(text)) + ":";
 }
 
-void TPanelrahmen::Schrift_einpassen(std::initializer_list<QAbstractButton*> knoepfe) const {
-    QFont schrift = font();
-    auto setzen = [&] {
-        for (QAbstractButton* k : knoepfe)
-            k->setFont(schrift);
-    };
-    auto passt = [&] {
-        for (QAbstractButton* k : knoepfe)
-            if (k->sizeHint().width() > k->width()) return false;
-        return true;
-    };
-    setzen();
-    while (!passt() && schrift.pointSize() > 6) {
-        schrift.setPointSize(schrift.pointSize() - 1);
-        setzen();
+int TPanelrahmen::Textbedarf(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        int einzug = l->indent();
+        if (einzug < 0) einzug = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+        int breite = 0;
+        for (const QString& zeile : l->text().split('\n'))
+            breite = std::max(breite, fm.horizontalAdvance(zeile));
+        return breite + 2 * l->frameWidth() + 2 * l->margin() + einzug;
     }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return w->sizeHint().width();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // The title where the style puts it in a box of any width, with the same margin on the
+        // right as on the left.
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.rect = QRect(0, 0, 1 << 16, g->height());
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect r =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        return g->title().isEmpty() ? 0 : r.right() + 1 + std::max(0, r.left());
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QString text = b->text();
+        text.remove(QRegularExpression("&(?!&)"));
+        const QStyle* s = w->style();
+        // Frame and margin on both sides, as the style draws a button's label; one pixel of air.
+        int breite = fm.horizontalAdvance(text) +
+                     2 * (s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 2 +
+                          s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w)) +
+                     1;
+        // Beside an icon: the icon and 4 pixels, as the style places the label.
+        if (!b->icon().isNull()) breite += b->iconSize().width() + 4;
+        return breite;
+    }
+    return w->sizeHint().width();
 }
 
 void TPanelrahmen::Wert_platzieren(QLabel* wert, const QLabel* beschriftung, int abstand) {
@@ -136,8 +168,7 @@ void TPanelrahmen::showEvent(QShowEvent* e) {
 
 void TPanelrahmen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
-        FormActivate();
+    if (e->type() == QEvent::ActivationChange && isVisible() && isActiveWindow()) FormActivate();
 }
 
 void TPanelrahmen::FormActivate() {
@@ -178,11 +209,12 @@ void TPanelrahmen::FormClose() {
     if (Fokus_zurueck) Fokus_zurueck();
 }
 
-QPushButton* TPanelrahmen::Abbruchknopf(const QString& text, int x, int y, int breite,
-                                        int hoehe) {
+QPushButton* TPanelrahmen::Abbruchknopf(const QString& text, int x, int y, int breite, int hoehe) {
     auto* k = new QPushButton(text, this);
     k->setObjectName("Abbruchknopf");
     k->setGeometry(x, y, breite, hoehe);
+    abbruchknopf_ = k;
+    abbruchabstand_ = x - width();
     connect(k, &QPushButton::clicked, this, [this] { close(); });
     return k;
 }

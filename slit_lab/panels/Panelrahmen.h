@@ -13,7 +13,9 @@
 //               stays empty and the size is 11 * 96 / ppi. Returns whether hints are shown (only
 //               when the title is the German word: the hint texts exist only in German).
 //               Beschriftung(n) = text n + ":"; Wert_platzieren puts a value label at the
-//               caption's text width plus a fixed distance.
+//               caption's text width plus a fixed distance. Textbedarf measures the room a
+//               control's text needs; a panel widens its controls, and if need be itself (its
+//               right edge stays at the anchor), so that every language's texts fit.
 //   One open    Opening a panel (FormActivate, run when it is shown) closes the other panels of
 //               the same laboratory; the activation mark keeps it from running twice. Then the
 //               visibility of the panel's window item (aBedienfensterQuelle, ...) is booked.
@@ -78,9 +80,12 @@ public:
     static QString Beschriftung(int text);
     // Value label at (text width of the caption + abstand, its own y).
     static void Wert_platzieren(QLabel* wert, const QLabel* beschriftung, int abstand);
-    // Captions that do not fit their buttons at the panel's font (the Turkish texts at the
-    // larger font) get one smaller common font, down to 6 points, instead of being cut off.
-    void Schrift_einpassen(std::initializer_list<QAbstractButton*> knoepfe) const;
+    // The width a control needs for its whole text at its own font: a label's text with frame
+    // and indent, a check box's or radio button's indicator and text, a button's frame, icon
+    // and text, a group box's title with the style's margins. The panels make their controls (and themselves) at least this wide instead of
+    // cutting a text or shrinking its font: the other languages' words are often longer than
+    // the German ones the panels were drawn for.
+    static int Textbedarf(const QWidget* w);
 
     // --- activation and closing -------------------------------------------------------------
     // 1 while the panel has been activated since it was last shown or closed.
@@ -143,4 +148,7 @@ private:
     // True while a control handles a key the frame has already forwarded.
     bool im_filter_ = false;
     std::map<const QScrollBar*, int> marken_;
+    // The cancel button and how far beyond the client area's right edge it lies.
+    QPushButton* abbruchknopf_ = nullptr;
+    int abbruchabstand_ = 0;
 };

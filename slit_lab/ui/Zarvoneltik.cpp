@@ -7,6 +7,7 @@
 #include "panels/FormFeinheiten.h"
 #include "panels/FormLampe.h"
 #include "panels/FormQuelle.h"
+#include "panels/Fotolegendenkasten.h"
 #include "panels/Geraetefenster.h"
 #include "panels/Panelbilder.h"
 #include "startup/FormInfo.h"
@@ -17,6 +18,7 @@
 #include "ui/Lehrgang.h"
 #include "ui/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
+#include "ui/Statusfelder.h"
 #include "ui/Tastenkuerzel.h"
 #include "ui/Versuchsablage.h"
 
@@ -222,19 +224,12 @@ void TZarvoneltik::FormCreate() {
     Glyphe_setzen(SpeedButton_Lampe, false);
 
     // Photo legend.
-    GroupBox_Fotolegende = new QGroupBox("Daten zu den Fotos", Klient);
-    GroupBox_Fotolegende->setObjectName("GroupBox_Fotolegende");
+    GroupBox_Fotolegende = new TFotolegendenkasten(Klient);
     GroupBox_Fotolegende->installEventFilter(this);
     for (int k = 0; k < 3; ++k) {
-        auto* p = new QFrame(GroupBox_Fotolegende);
-        p->setObjectName(QString("Panel%1").arg(k + 1));
-        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        p->installEventFilter(this);
-        auto* t = new QLabel("kein Foto", p);
-        t->setObjectName(QString("Foto_Typ%1").arg(k + 1));
-        t->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Fotopanel[k] = p;
-        Foto_Typ[k] = t;
+        Fotopanel[k] = GroupBox_Fotolegende->Panel(k + 1);
+        Fotopanel[k]->installEventFilter(this);
+        Foto_Typ[k] = GroupBox_Fotolegende->Zeile(k + 1, 0);
     }
     GroupBox_Fotolegende->hide();
 
@@ -335,12 +330,7 @@ void TZarvoneltik::Statusleiste_anordnen() {
     const QSize k = Klientgroesse();
     const int h = Skaliert(25);
     StatusBar1->setGeometry(0, k.height() - h, k.width(), h);
-    int x = 0;
-    for (int i = 0; i < 9; ++i) {
-        const int w = i < 8 ? Skaliert(Statusbreiten[i]) : std::max(Skaliert(50), k.width() - x);
-        Statuspanel[i]->setGeometry(x, 0, w, h);
-        x += w;
-    }
+    Statusfelder::Anordnen(Statuspanel, Statusentwurf(), k.width(), h);
     StatusBar1->raise();
 }
 
@@ -367,16 +357,29 @@ void TZarvoneltik::Bedienung_anordnen(int luecke, bool breite_knoepfe) {
         for (QPushButton* b : {MyButton_Blende, MyButton_Schirm, SpeedButton_Speed})
             b->resize(breite, b->height());
     }
+    Bedienung_einpassen();
     Bedienung->raise();
 
     // Photo legend: three panels side by side, bottom left above the status bar.
-    const int pw = Skaliert(112), ph = Skaliert(118);
-    GroupBox_Fotolegende->resize(3 * pw + Skaliert(16), ph + Skaliert(24));
-    for (int i = 0; i < 3; ++i) {
-        Fotopanel[i]->setGeometry(Skaliert(6) + i * (pw + Skaliert(2)), Skaliert(18), pw, ph);
-        Foto_Typ[i]->setGeometry(Skaliert(4), Skaliert(4), pw - Skaliert(8), Skaliert(16));
-    }
+    GroupBox_Fotolegende->Anordnen(Faktor);
     GroupBox_Fotolegende->move(6, k.height() - statushoehe - GroupBox_Fotolegende->height() - 5);
+}
+
+void TZarvoneltik::Bedienung_einpassen() {
+    // Captions of other languages can be longer than the German ones the group was drawn for:
+    // it grows to the left by what the longest caption lacks, its buttons with it.
+    const std::array<QPushButton*, 5> knoepfe = {MyButton_Quelle, MyButton_Blende, MyButton_Lampe,
+                                                 MyButton_Schirm, SpeedButton_Speed};
+    int mehr = 0;
+    for (QPushButton* b : knoepfe)
+        mehr = std::max(mehr, TPanelrahmen::Textbedarf(b) - b->width());
+    if (mehr <= 0) return;
+    Bedienung->setGeometry(Bedienung->x() - mehr, Bedienung->y(), Bedienung->width() + mehr,
+                           Bedienung->height());
+    for (QPushButton* b : knoepfe)
+        b->resize(b->width() + mehr, b->height());
+    for (QToolButton* b : {SpeedButton_quelle, SpeedButton_Lampe})
+        b->move(b->x() + mehr, b->y());
 }
 
 void TZarvoneltik::positionierung() {
@@ -497,6 +500,7 @@ void TZarvoneltik::FormShow() {
     MyButton_Lampe->setText(Q(Sprachtext(330)));
     MyButton_Schirm->setText(Q(Sprachtext(340)));
     SpeedButton_Speed->setText(Q(Sprachtext(363)) + "   ");
+    Bedienung_einpassen();
     Perspektivbild = TKnopfbilder::Name(prog.Sprache == "Deutsch", Klient->width() < 1001);
     perspektivbild_ = TKnopfbilder::Bild(Perspektivbild);
     Image_Perspektive->update();
@@ -735,7 +739,9 @@ void TZarvoneltik::Image1Click() {
 
 // --------------------------------------------------------------------------- status bar
 
-void TZarvoneltik::StatusBar1MouseDown(int x) {
+void TZarvoneltik::StatusBar1MouseDown(int pixel_x) {
+    // The position in the design layout (panels may be wider for a language's texts).
+    const double x = Statusfelder::Entwurfsposition(Statuspanel, Statusentwurf(), pixel_x);
     int bauteil = 0;
     if (x < 169 * Faktor)
         bauteil = Tlabor::Bauteil_Quelle;
@@ -1034,7 +1040,17 @@ bool TZarvoneltik::eventFilter(QObject* objekt, QEvent* ereignis) {
 // --------------------------------------------------------------------------- TFensterschnittstelle
 
 void TZarvoneltik::Statustext_setzen(int panel, const std::string& text) {
-    if (panel >= 0 && panel < 9) Statuspanel[panel]->setText(Q(text));
+    if (panel < 0 || panel >= 9) return;
+    Statusfelder::Text_setzen(Statuspanel[panel], Q(text));
+    // Every language gets the room its texts need.
+    Statusfelder::Anordnen(Statuspanel, Statusentwurf(), StatusBar1->width(), StatusBar1->height());
+}
+
+std::array<int, 9> TZarvoneltik::Statusentwurf() const {
+    std::array<int, 9> b{};
+    for (int i = 0; i < 9; ++i)
+        b[i] = Skaliert(Statusbreiten[i]);
+    return b;
 }
 
 void TZarvoneltik::Zoomhinweis_anordnen() {

@@ -37,6 +37,7 @@
 #include "drawing/Laborbild.h"
 #include "model/Fensterschnittstelle.h"
 #include "model/Laboraufbau.h"
+#include "panels/Fotolegendenkasten.h"
 #include "ui/Bildschirm.h"
 
 #include <QImage>
@@ -227,7 +228,7 @@ public:
     QPushButton* SpeedButton_Speed = nullptr;
     QToolButton* SpeedButton_quelle = nullptr;
     QToolButton* SpeedButton_Lampe = nullptr;
-    QGroupBox* GroupBox_Fotolegende = nullptr;
+    TFotolegendenkasten* GroupBox_Fotolegende = nullptr;
     std::array<QFrame*, 3> Fotopanel{};
     std::array<QLabel*, 3> Foto_Typ{};
     QLabel* Panel_Zoom = nullptr;
@@ -304,12 +305,16 @@ private:
     // Bedienung, its children and the photo legend for the current Faktor; luecke is the gap
     // above the status bar in design pixels (5 at creation, 4 after a relayout).
     void Bedienung_anordnen(int luecke, bool breite_knoepfe);
+    // Bedienung wider (to the left) when a caption of the language needs more room.
+    void Bedienung_einpassen();
     void Statusleiste_anordnen();
     // The zoom notice's size and place: the middle of the client area.
     void Zoomhinweis_anordnen();
     // Size and place of the window in window mode and in full screen (see Fenster_einrichten).
     void Fensterrahmen_setzen(QSize wunsch, std::optional<QPoint> lage);
     void Vollbildrahmen_setzen();
+    // The status panels' design widths at the current Faktor.
+    std::array<int, 9> Statusentwurf() const;
     void Schriften_setzen();
     QSize Klientgroesse() const;
     void Panel_umschalten(int bauteil);

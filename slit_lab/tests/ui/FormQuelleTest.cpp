@@ -43,7 +43,10 @@ TEST_F(FormQuelleTest, CreatedHiddenWithTheModelsValues) {
     EXPECT_EQ(q().Label_Energie->text(), "100 keV");
     EXPECT_EQ(q().Label3->text(), QString::fromUtf8("λ:"));
     EXPECT_EQ(q().Label_broglie->text(), QString::fromStdString(Q().Wellenlaengentext()));
-    EXPECT_EQ(q().size(), QSize(325, 191));
+    // The design size, wider where the names of the types need it ("Farbbbbspray" at the
+    // panel's font): the panel never shrinks a text.
+    EXPECT_EQ(q().height(), 191);
+    EXPECT_GE(q().width(), 325);
     EXPECT_TRUE(kurs.protokoll.empty());
 }
 

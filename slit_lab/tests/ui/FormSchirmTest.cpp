@@ -399,7 +399,7 @@ TEST(FormSchirmFenster, LegendRowsFillTheLaboratoryWindowsLabels) {
         QLabel* l = f->findChild<QLabel*>(name);
         return l ? l->text().toStdString() : std::string("(fehlt)");
     };
-    EXPECT_EQ(text("Foto_Typ2"), "Elektronen");
+    EXPECT_EQ(text("Foto_typ2"), "Elektronen");
     EXPECT_EQ(text("foto_spalten2"), "Doppelspalt");
     EXPECT_EQ(text("foto_sa2"), "Spaltabstand: 700  nm");
     EXPECT_EQ(text("Foto_treffer2"), "Treffer: 0");
@@ -408,7 +408,7 @@ TEST(FormSchirmFenster, LegendRowsFillTheLaboratoryWindowsLabels) {
     // Every line inside its panel, below the one before.
     int y = -1;
     for (const char* n :
-         {"Foto_Typ2", "foto_energie2", "Foto_treffer2", "foto_spalten2", "foto_sa2", "foto_sb2",
+         {"Foto_typ2", "foto_energie2", "Foto_treffer2", "foto_spalten2", "foto_sa2", "foto_sb2",
           "foto_beleuchtung2", "foto_beleuchtungsdaten2", "foto_zoom2", "foto_zoomwert2"}) {
         QLabel* l = f->findChild<QLabel*>(n);
         ASSERT_NE(l, nullptr) << n;
@@ -417,7 +417,7 @@ TEST(FormSchirmFenster, LegendRowsFillTheLaboratoryWindowsLabels) {
         y = l->y();
     }
     panel.BitBtn_foto_loeschenClick(2);
-    EXPECT_EQ(text("Foto_Typ2"), "kein Foto");
+    EXPECT_EQ(text("Foto_typ2"), "kein Foto");
     EXPECT_EQ(text("foto_sa2"), "");
 }
 
@@ -441,8 +441,15 @@ TEST(FormSchirmBild, BothPanelsPaintInGermanAndTurkish) {
         blende.show();
         const QImage a = schirm.grab().toImage();
         const QImage b = blende.grab().toImage();
-        EXPECT_EQ(a.size(), QSize(TFormSchirm::Breite, TFormSchirm::Hoehe));
-        EXPECT_EQ(b.size(), QSize(TFormBlende::Breite, TFormBlende::Hoehe));
+        // The design sizes, wider where the language's texts need it.
+        EXPECT_EQ(a.height(), TFormSchirm::Hoehe);
+        EXPECT_GE(a.width(), TFormSchirm::Breite);
+        EXPECT_EQ(b.height(), TFormBlende::Hoehe);
+        EXPECT_GE(b.width(), TFormBlende::Breite);
+        if (std::string(sprache) == "deutsch") {
+            EXPECT_EQ(a.width(), TFormSchirm::Breite);
+            EXPECT_EQ(b.width(), TFormBlende::Breite);
+        }
         // The slit buttons show different glyphs for the open and the closed slit.
         const QImage k1 = blende.Knopf_Spalt_1->grab().toImage();
         const QImage k2 = blende.Knopf_Spalt_2->grab().toImage();
