@@ -12,6 +12,7 @@
 #include "startup/FormInfoBox.h"
 #include "startup/FormStandWeg.h"
 #include "ui/Assipanel.h"
+#include "ui/Bildspeichern.h"
 #include "ui/Lehrgang.h"
 #include "ui/Tastenkuerzel.h"
 #include "ui/Versuchsablage.h"
@@ -22,10 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -258,7 +256,8 @@ void TZarvoneltik::Speichernunter1Click() {
 void TZarvoneltik::Bildspeichern1Click() {
     // The picture of the moment of the command: hits may arrive while the dialog is open.
     const QImage bild = laborbild_->Bild().copy();
-    const std::string vorschlag = Programm().Benutzername + ".png";
+    const std::string vorschlag =
+        Bildvorschlag(Programm().Dateiname, windowTitle()).toStdString();
     std::string pfad;
     if (Bilddialog) {
         pfad = Bilddialog(vorschlag);
@@ -270,26 +269,17 @@ void TZarvoneltik::Bildspeichern1Click() {
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
             pfad = d.selectedFiles().front().toStdString();
     }
+    // A cancelled dialog answers with no name: nothing to say then.
     if (pfad.empty()) return;
-    // Written as PNG whatever the name ends with; the reason of a failure in plain German.
-    const QString datei = Q(pfad);
-    const QFileInfo info(datei);
-    QString grund;
-    if (!QFileInfo(info.absolutePath()).isDir())
-        grund = "Den Ordner „" + QDir::toNativeSeparators(info.absolutePath()) + "“ gibt es nicht.";
-    else if (info.isDir())
-        grund = "Unter diesem Namen steht ein Ordner.";
-    else if (bild.isNull())
-        grund = "Es gibt kein Bild.";
-    else if (QImageWriter schreiber(datei, "png"); !schreiber.write(bild))
-        grund = "Die Datei ließ sich dort nicht schreiben (" + schreiber.errorString() + ").";
-    if (grund.isEmpty()) return;
-    const QString text = "Das Bild konnte nicht als „" + QDir::toNativeSeparators(datei) +
-                         "“ gespeichert werden: " + grund;
-    if (Bildmeldung)
+    const auto fehler = Bild_schreiben(bild, Q(pfad));
+    if (!fehler) return;
+    const QString text = Bildfehler_meldung(Q(pfad), *fehler);
+    if (Bildmeldung) {
         Bildmeldung(text.toStdString());
-    else
-        QMessageBox::warning(this, "Bild speichern", text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, "Bild speichern", text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TZarvoneltik::Beenden1Click() {
