@@ -2,6 +2,7 @@
 
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
+#include "files/Beispielkatalog.h"
 #include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
 #include "ui/Bildexport.h"
@@ -1031,6 +1032,13 @@ void TFMain::BBeispieleClick() {
     if (DateiOeffnen(pfad)) {
         Dateiname = QFileInfo(pfad).fileName();
         TitelAuffrischen();
+        // An example is there to be seen: its run-up computed, shown running in 3D.
+        if (const TBeispiel* b = BeispielZuDatei(Dateiname.toStdString())) {
+            if (BeispielVorlaufen(*Simulation, *b)) {
+                Simu3d->Zeigen(*Simulation);
+                Simu3d->Fortsetzen();
+            }
+        }
     }
 }
 

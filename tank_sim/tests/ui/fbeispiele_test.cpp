@@ -1,6 +1,8 @@
 // The gallery "Beispiele" and "Bild speichern ..." of the design window: every shipped
-// example is listed with thumbnail and note and opens like "Öffnen" (with the question
-// before unsaved changes are discarded); the saved PNG is the design view pixel for pixel.
+// example is listed with a picture of its developed surface and its statement, found by
+// category or by part of its title, and opens like "Öffnen" (with the question before unsaved
+// changes are discarded), already run up; the help text lists the examples by category; the
+// saved PNG is the design view pixel for pixel.
 #include "fmain_test_hilfen.h"
 
 #include "engine/WannenObjekt.h"
@@ -8,8 +10,11 @@
 #include "ui/Bildexport.h"
 #include "ui/FBeispiele.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -27,6 +32,9 @@ TEST(FBeispiele, ZeigtJedesBeispielMitVorschauUndNotiz) {
     TFBeispiele g;
     const auto& katalog = Beispielkatalog();
     ASSERT_EQ(g.anzahl(), int(katalog.size()));
+    EXPECT_FALSE(g.vorschauenFertig()) << "pictures follow after the gallery is shown";
+    g.VorschauenBerechnen();
+    EXPECT_TRUE(g.vorschauenFertig());
     for (int k = 0; k < g.anzahl(); ++k) {
         const QListWidgetItem* e = g.liste()->item(k);
         EXPECT_EQ(e->text(), QString::fromStdString(katalog[std::size_t(k)].titel));
@@ -46,16 +54,105 @@ TEST(FBeispiele, ZeigtJedesBeispielMitVorschauUndNotiz) {
     EXPECT_EQ(g.gewaehlteDatei(), BeispielPfad(katalog[3].datei));
 }
 
-TEST(FBeispiele, VorschauIstDieVerkleinerteEntwurfsansicht) {
+// Share of pixels of a picture that are not still water (pure blue in both colour modes)
+// and not the white design sketch: water that is up or down (red, green) or swings.
+double Wellenanteil(const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QColor c = b.pixelColor(x, y);
+            n += c.red() + c.green() > 25 && c.blue() < 250 && c != QColor(128, 128, 128);
+        }
+    return double(n) / (b.width() * b.height());
+}
+
+// The pictures show each example's developed pattern in its colours, and no two look alike.
+TEST(FBeispiele, VorschauZeigtDieEntwickelteOberflaeche) {
     AppSicherstellen();
-    const QImage bild = TFBeispiele::Vorschaubild(BeispielPfad("01_kreiswellen.oxq"), 150);
-    ASSERT_EQ(bild.size(), QSize(150, 150));
-    // The red exciter sits in the middle of the lattice, the corners stay white.
-    const QColor mitte = bild.pixelColor(75, 75);
-    EXPECT_GT(mitte.red(), 150);
-    EXPECT_LT(mitte.green(), 150);
-    EXPECT_EQ(bild.pixelColor(0, 0), QColor(Qt::white));
+    std::vector<QImage> bilder;
+    for (const TBeispiel& b : Beispielkatalog()) {
+        const QImage bild = TFBeispiele::Vorschaubild(BeispielPfad(b.datei), 150);
+        ASSERT_FALSE(bild.isNull()) << b.datei;
+        EXPECT_EQ(std::max(bild.width(), bild.height()), 150) << b.datei;
+        // Waves in the picture (some show a faint pattern beside a strong exciter, as the 3D
+        // window does); no white sketch.
+        EXPECT_GT(Wellenanteil(bild), 0.01) << b.datei;
+        EXPECT_NE(bild.pixelColor(0, 0), QColor(Qt::white)) << b.datei;
+        if (const char* o = std::getenv("TANK_BILDER"))
+            bild.save(QString(o) + "/vorschau_" + QString::fromStdString(b.datei) + ".png");
+        bilder.push_back(bild.convertToFormat(QImage::Format_RGB32));
+    }
+    for (std::size_t a = 0; a < bilder.size(); ++a)
+        for (std::size_t b = a + 1; b < bilder.size(); ++b) {
+            const bool gleich =
+                bilder[a].size() == bilder[b].size() && bilder[a].bits() &&
+                std::equal(bilder[a].constBits(), bilder[a].constBits() + bilder[a].sizeInBytes(),
+                           bilder[b].constBits());
+            EXPECT_FALSE(gleich) << Beispielkatalog()[a].datei << " " << Beispielkatalog()[b].datei;
+        }
     EXPECT_TRUE(TFBeispiele::Vorschaubild(QStringLiteral("/gibt/es/nicht.oxq"), 150).isNull());
+}
+
+// By category, by part of the title (any case), or both; nothing left: nothing to open.
+TEST(FBeispiele, FindetNachKategorieUndTitel) {
+    AppSicherstellen();
+    TFBeispiele g;
+    g.VorschauenBerechnen();
+    const auto& katalog = Beispielkatalog();
+    auto sichtbareTitel = [&] {
+        QStringList t;
+        for (int k = 0; k < g.anzahl(); ++k)
+            if (!g.liste()->item(k)->isHidden()) t << g.liste()->item(k)->text();
+        return t;
+    };
+    EXPECT_EQ(g.sichtbar(), int(katalog.size()));
+    g.kategorie()->setCurrentText(QStringLiteral("Beugung"));
+    QStringList soll;
+    for (const TBeispiel& b : katalog)
+        if (b.kategorie == "Beugung") soll << QString::fromStdString(b.titel);
+    EXPECT_EQ(sichtbareTitel(), soll);
+    ASSERT_NE(g.liste()->currentItem(), nullptr);
+    EXPECT_FALSE(g.liste()->currentItem()->isHidden());
+    // In the category and with "spalt" in the title.
+    g.suche()->setText(QStringLiteral("SPALT"));
+    for (const QString& t : sichtbareTitel())
+        EXPECT_TRUE(t.contains(QStringLiteral("spalt"), Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_GE(g.sichtbar(), 5);
+    EXPECT_LT(g.sichtbar(), int(soll.size()));
+    // All categories, by title only.
+    g.kategorie()->setCurrentIndex(0);
+    g.suche()->setText(QStringLiteral("mach"));
+    EXPECT_EQ(sichtbareTitel(),
+              QStringList({QStringLiteral("Machscher Kegel"),
+                           QStringLiteral("Machscher Kegel, langsamerer Erreger")}));
+    g.liste()->setCurrentRow(g.liste()->row(
+        g.liste()->findItems(QStringLiteral("Machscher Kegel"), Qt::MatchExactly).front()));
+    EXPECT_EQ(g.notiz()->text(), QString::fromStdString(BeispielZuDatei("29_mach.oxq")->notiz));
+    g.suche()->setText(QStringLiteral("gibt es nicht"));
+    EXPECT_EQ(g.sichtbar(), 0);
+    EXPECT_EQ(g.notiz()->text(), QStringLiteral("Kein Beispiel passt zu dieser Auswahl."));
+    g.accept();
+    EXPECT_TRUE(g.gewaehlteDatei().isEmpty());
+}
+
+// The help text lists every example under its category, in the gallery's order.
+TEST(FBeispiele, HilfeNenntDieBeispieleNachKategorien) {
+    QFile datei(QStringLiteral(":/tank_sim/hilfe.html"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(datei.readAll());
+    qsizetype stelle = text.indexOf(QStringLiteral("Die Beispiele nach Kategorien"));
+    ASSERT_GE(stelle, 0);
+    std::string kategorie;
+    for (const TBeispiel& b : Beispielkatalog()) {
+        if (b.kategorie != kategorie) {
+            kategorie = b.kategorie;
+            stelle = text.indexOf(QString::fromStdString(kategorie), stelle);
+            ASSERT_GE(stelle, 0) << kategorie;
+        }
+        const qsizetype titel = text.indexOf(QString::fromStdString(b.titel), stelle);
+        ASSERT_GE(titel, 0) << b.titel;
+        stelle = titel;
+    }
 }
 
 TEST(FBeispiele, LeererOrdnerSagtEs) {
@@ -73,6 +170,8 @@ TEST_F(FMainBeispieleTest, BeispielOeffnenWieOeffnen) {
     f->setzeBeispielwahl([&] { return wahl; });
     knopf("BBeispiele");
     EXPECT_TRUE(meldungen.empty()) << "nothing to discard yet";
+    // Opened after its run-up, so the pattern is there at once.
+    EXPECT_NEAR(sim().Zeit, BeispielZuDatei("04_doppelspalt.oxq")->vorlauf * sim().dt, 0.5);
     EXPECT_EQ(sim().Erreger.size(), 1u);
     EXPECT_EQ(sim().Blenden.size(), 1u);
     EXPECT_EQ(sim().Beobachtungspunkte.size(), 1u);
