@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -951,8 +953,8 @@ TEST_F(Simu3d, DoppelspaltBeispielMitMessgraph) {
                               QStringLiteral("/share/tank_sim/examples/04_doppelspalt.oxq"))
                                  .toStdString();
     ASSERT_TRUE(datei.Laden(pfad).ok());
-    sim->Zuruecksetzen();
-    sim->BlendenEintragen();
+    // Opened as from the gallery: after its run-up.
+    ASSERT_TRUE(BeispielVorlaufen(*sim, *BeispielZuDatei("04_doppelspalt.oxq")));
     w->Zeigen(*sim);
     w->resize(900, 640);
     EXPECT_TRUE(w->RBAmplitude->isChecked());
@@ -976,8 +978,12 @@ TEST_F(Simu3d, DoppelspaltBeispielMitMessgraph) {
     }
 }
 
-// Every shipped example in the 3D window as a new user opens it: from its stored camera, 300
-// frames after the start a good part of the picture shows waves where the still water was.
+// Every shipped example in the 3D window as a teacher opens it from the gallery: file read, its
+// run-up computed, the window shown from its stored camera and started. The time from reading
+// the file to the first frame on the screen is the time until the phenomenon is seen (the
+// model tests check the pattern at the end of the run-up); it is printed, not asserted, and
+// the slowest is reported after the last example. That first frame shows waves over a good
+// part of the view, where the same window after "Reset" shows still water.
 // Share of the pixels whose colour changed clearly between two pictures of the same size.
 double Geaenderter_Anteil(const QImage& a, const QImage& b) {
     int n = 0, anders = 0;
@@ -992,40 +998,50 @@ double Geaenderter_Anteil(const QImage& a, const QImage& b) {
     return double(anders) / n;
 }
 
-class Beispiele3d : public ::testing::TestWithParam<int> {};
+class Beispiele3d : public ::testing::TestWithParam<int> {
+public:
+    static inline double Langsamste = 0;
+    static inline std::string LangsamstesBeispiel;
+    static void TearDownTestSuite() {
+        std::printf("[ Beispiele ] slowest time to the phenomenon: %.2f s (%s)\n", Langsamste,
+                    LangsamstesBeispiel.c_str());
+    }
+};
 
-TEST_P(Beispiele3d, ZeigtDieWellen) {
+TEST_P(Beispiele3d, ZeigtDieWellenGleichNachDemOeffnen) {
     App();
     const TBeispiel& b = Beispielkatalog().at(size_t(GetParam()));
     SCOPED_TRACE(b.datei);
     TSimulation sim;
     sim.Zuruecksetzen();
     TFSimu3d w(sim);
+    w.resize(900, 640);
     TSzenarioDatei datei(sim);
     datei.setzeAnzeige(w.AnzeigeAbschnitt());
     const std::string pfad =
         (QCoreApplication::applicationDirPath() + QStringLiteral("/share/tank_sim/examples/") +
          QString::fromStdString(b.datei))
             .toStdString();
+    QElapsedTimer uhr;
+    uhr.start();
     ASSERT_TRUE(datei.Laden(pfad).ok());
-    sim.Zuruecksetzen();
-    sim.BlendenEintragen();
+    ASSERT_TRUE(BeispielVorlaufen(sim, b));
     w.Zeigen(sim);
-    w.resize(900, 640);
-    w.show();
+    w.BBStartClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QImage ruhig = w.viewer()->grabFramebuffer();
-    w.BBStart->click();
-    for (int k = 0; k < 300; ++k)
-        w.Bildereignis();
+    w.Bildereignis();
     const QImage bild = w.viewer()->grabFramebuffer();
+    const double sekunden = uhr.elapsed() / 1000.0;
+    std::printf("[ Beispiele ] %-28s %.2f s\n", b.datei.c_str(), sekunden);
+    if (sekunden > Langsamste) Langsamste = sekunden, LangsamstesBeispiel = b.datei;
+    w.BResetClick();
+    w.BBStopClick();
+    const QImage ruhig = w.viewer()->grabFramebuffer();
     ASSERT_EQ(bild.size(), ruhig.size());
     if (const QString ordner = qEnvironmentVariable("TANK_BILDER"); !ordner.isEmpty()) {
         QDir().mkpath(ordner);
         bild.save(ordner + "/beispiel_" + QString::fromStdString(b.datei) + ".png");
     }
-    // The still water at the start against the waves: a good part of the surface in view moves.
-    // (Between 11 % for the grating, whose waves have just passed the slits, and 65 %.)
     EXPECT_GT(Geaenderter_Anteil(ruhig, bild), 0.05);
 }
 
