@@ -306,6 +306,24 @@ std::vector<TSprachbibliothek> Sprachen_finden(const std::vector<std::filesystem
     return gefunden;
 }
 
+namespace {
+// Counts the loadings of the program-wide table.
+unsigned Ladungen = 0;
+
+// The German file beside the loaded one, read once per loading, for the added numbers.
+const TSprache& Deutsche_Vorgabe(const TSprache& sprache) {
+    static TSprache vorgabe;
+    static unsigned gelesen_bei = ~0u;
+    if (gelesen_bei != Ladungen) {
+        gelesen_bei = Ladungen;
+        if (sprache.Datei().empty() ||
+            !vorgabe.Laden(sprache.Datei().parent_path() / Bekannte_Sprachen().front().Dateiname))
+            vorgabe = TSprache{};
+    }
+    return vorgabe;
+}
+} // namespace
+
 TSprache& Aktuelle_Sprache() {
     static TSprache sprache;
     return sprache;
@@ -313,13 +331,18 @@ TSprache& Aktuelle_Sprache() {
 
 bool Sprache_laden(std::string_view bibliotheksname,
                    const std::vector<std::filesystem::path>& ordner) {
+    ++Ladungen;
     return Sprachdatei_laden(bibliotheksname, ordner, Aktuelle_Sprache()).has_value();
 }
 
 bool Sprache_laden_aus(const std::filesystem::path& datei) {
+    ++Ladungen;
     return Aktuelle_Sprache().Laden(datei);
 }
 
 std::string Sprachtext(int n) {
-    return Aktuelle_Sprache().Text(n);
+    const TSprache& s = Aktuelle_Sprache();
+    if (n >= Ergaenzungen_von && n <= Ergaenzungen_bis && !s.Hat(n))
+        return Deutsche_Vorgabe(s).Text(n);
+    return s.Text(n);
 }

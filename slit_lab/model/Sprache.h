@@ -107,6 +107,12 @@ bool Sprache_laden_aus(const std::filesystem::path& datei);
 // The program-wide table (the language loaded last).
 TSprache& Aktuelle_Sprache();
 
-// Text n of the chosen language (UTF-8), "Kein Eintrag!" when missing or empty, at most 109
-// characters.
+// Numbers added after the first language files (410 to 449: saving the picture, ...). A file
+// written before lacks them; Sprachtext then takes the German text of deutsch.txt beside it
+// rather than showing "Kein Eintrag!" in a menu or a message.
+inline constexpr int Ergaenzungen_von = 410;
+inline constexpr int Ergaenzungen_bis = 449;
+
+// Text n of the chosen language (UTF-8), "Kein Eintrag!" when missing or empty (for the added
+// numbers: the German text first), at most 109 characters.
 std::string Sprachtext(int n);

@@ -1,5 +1,7 @@
 #include "ui/Bildspeichern.h"
 
+#include "model/Sprache.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -34,31 +36,32 @@ private:
 
 } // namespace
 
+// The texts are language texts 412 to 419 (German: "Das Bild konnte nicht als „%1“
+// gespeichert werden.", then the reasons in the order of TBildfehler; 418 and 419 together
+// make the last).
 QString Bildfehler_grund(TBildfehler fehler, const QString& ordner) {
+    auto text = [](int n) { return QString::fromStdString(Sprachtext(n)); };
     switch (fehler) {
     case TBildfehler::Kein_Name:
-        return QStringLiteral("Es wurde kein Dateiname angegeben.");
+        return text(413);
     case TBildfehler::Kein_Bild:
-        return QStringLiteral("Es gibt noch kein Bild.");
+        return text(414);
     case TBildfehler::Ordner_fehlt:
-        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner);
+        return text(415).arg(ordner);
     case TBildfehler::Name_ist_Ordner:
-        return QStringLiteral("Unter diesem Namen steht ein Ordner.");
+        return text(416);
     case TBildfehler::Nicht_erlaubt:
-        return QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibrechte oder "
-                              "schreibgeschützter Datenträger).");
+        return text(417);
     case TBildfehler::Unvollstaendig:
         break;
     }
-    return QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (ist der Datenträger "
-                          "voll?). Eine vorhandene Datei wurde nicht verändert.");
+    return text(418) + text(419);
 }
 
 QString Bildfehler_meldung(const QString& datei, TBildfehler fehler) {
     const QString ordner = QDir::toNativeSeparators(QFileInfo(datei).absolutePath());
-    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n")
-               .arg(QDir::toNativeSeparators(datei)) +
-           Bildfehler_grund(fehler, ordner);
+    return QString::fromStdString(Sprachtext(412)).arg(QDir::toNativeSeparators(datei)) +
+           QStringLiteral("\n\n") + Bildfehler_grund(fehler, ordner);
 }
 
 std::optional<TBildfehler> Bild_schreiben(const QImage& bild, const QString& datei) {

@@ -1,6 +1,6 @@
 #pragma once
 // "Bild speichern ..." of the laboratory window: the lab picture as a PNG file, and the one
-// German message when that fails.
+// message when that fails, in the chosen language (language texts 411 to 419).
 //
 // The file is written whole or not at all: the picture is encoded in memory, then written in
 // one checked write to a temporary file beside the target, which replaces the target only when
@@ -26,7 +26,7 @@ enum class TBildfehler {
     Unvollstaendig // writing or finishing the file failed (disk full, size limit, ...)
 };
 
-// The reason in plain German; `ordner` is the folder named by Ordner_fehlt.
+// The reason in plain words of the language; `ordner` is the folder named by Ordner_fehlt.
 QString Bildfehler_grund(TBildfehler fehler, const QString& ordner);
 // The whole message for `datei`: which file, an empty line, the reason.
 QString Bildfehler_meldung(const QString& datei, TBildfehler fehler);

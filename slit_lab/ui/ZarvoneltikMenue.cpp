@@ -136,6 +136,7 @@ void TZarvoneltik::Menues_beschriften() {
                  {ffnen2, 382},
                  {Speichern1, 383},
                  {Speichernunter1, 384},
+                 {Bildspeichern1, 410},
                  {Beenden1, 385},
                  {Optionen1->menuAction(), 386},
                  {Vollbild1, 387},
@@ -262,7 +263,7 @@ void TZarvoneltik::Bildspeichern1Click() {
     if (Bilddialog) {
         pfad = Bilddialog(vorschlag);
     } else {
-        QFileDialog d(this, "Bild speichern", Q(vorschlag), "PNG-Bilder (*.png)");
+        QFileDialog d(this, Q(Sprachtext(411)), Q(vorschlag), Q(Sprachtext(420)));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix("png");
         d.selectFile(Q(vorschlag));
@@ -278,7 +279,7 @@ void TZarvoneltik::Bildspeichern1Click() {
         Bildmeldung(text.toStdString());
         return;
     }
-    QMessageBox box(QMessageBox::Warning, "Bild speichern", text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, Q(Sprachtext(411)), text, QMessageBox::Ok, this);
     box.exec();
 }
 

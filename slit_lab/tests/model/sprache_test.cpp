@@ -105,6 +105,7 @@ std::vector<int> Benoetigte_Nummern() {
     bereich(351, 358);
     bereich(360, 371);
     bereich(380, 398);
+    bereich(410, 420);
     std::sort(n.begin(), n.end());
     return n;
 }
@@ -479,7 +480,7 @@ TEST(Sprachsuche, LadenUeberDenBibliotheksnamen) {
 
 TEST(Sprachdateien, JedeNummerInAllenSechsSprachenVorhanden) {
     const auto nummern = Benoetigte_Nummern();
-    ASSERT_EQ(nummern.size(), 100u);
+    ASSERT_EQ(nummern.size(), 111u);
     for (const auto& k : Bekannte_Sprachen()) {
         SCOPED_TRACE(k.Dateiname);
         TSprache s;
@@ -542,3 +543,48 @@ TEST(Sprachdateien, MenuekuerzelEindeutigJeMenue) {
         }
     }
 }
+
+namespace {
+
+// The texts added later (410..420: saving the picture) in every language, with the name's
+// place %1 where the German text has it; a language file written before them shows the German
+// texts, never "Kein Eintrag!".
+TEST(Sprachdateien, ErgaenzteTexteUndIhreVorgabe) {
+    TSprache deutsch;
+    ASSERT_TRUE(deutsch.Laden(Quellordner / "deutsch.txt"));
+    for (const auto& k : Bekannte_Sprachen()) {
+        SCOPED_TRACE(k.Dateiname);
+        TSprache s;
+        ASSERT_TRUE(s.Laden(Quellordner / k.Dateiname));
+        for (int n = 410; n <= 420; ++n) {
+            EXPECT_EQ(s.Text(n).find("%1") != std::string::npos,
+                      deutsch.Text(n).find("%1") != std::string::npos)
+                << n;
+            if (k.Dateiname != std::string("deutsch.txt") && n != 420) {
+                EXPECT_NE(s.Text(n), deutsch.Text(n)) << n << " not translated";
+            }
+        }
+        // 418 is joined to 419.
+        EXPECT_EQ(s.Text(418).back(), ' ');
+    }
+    // An older English file: the first texts only.
+    const fs::path ordner = fs::temp_directory_path() / "slit_sprache_alt";
+    fs::create_directories(ordner);
+    std::ofstream(ordner / "english.txt") << "1\tEnglisch\n300\tSource\n";
+    fs::copy_file(Quellordner / "deutsch.txt", ordner / "deutsch.txt",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Sprache_laden_aus(ordner / "english.txt"));
+    EXPECT_EQ(Sprachtext(300), "Source");
+    EXPECT_EQ(Sprachtext(410), "Bild speichern ...");
+    EXPECT_EQ(Sprachtext(412), "Das Bild konnte nicht als \u201E%1\u201C gespeichert werden.");
+    // Numbers outside the added range stay as they were.
+    EXPECT_EQ(Sprachtext(301), "Kein Eintrag!");
+    // Without a German file beside it.
+    fs::remove(ordner / "deutsch.txt");
+    std::ofstream(ordner / "english.txt") << "1\tEnglisch\n";
+    ASSERT_TRUE(Sprache_laden_aus(ordner / "english.txt"));
+    EXPECT_EQ(Sprachtext(410), "Kein Eintrag!");
+    fs::remove_all(ordner);
+}
+
+} // namespace

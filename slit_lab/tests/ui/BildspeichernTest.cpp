@@ -65,7 +65,7 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
-TEST(Bildspeichern, EintragNachSpeichernUnterUndImmerDeutsch) {
+TEST(Bildspeichern, EintragNachSpeichernUnterInDerSprache) {
     TBildprobe b;
     TZarvoneltik& w = *b.p.w;
     const QList<QAction*> punkte = w.Datei1->actions();
@@ -75,11 +75,11 @@ TEST(Bildspeichern, EintragNachSpeichernUnterUndImmerDeutsch) {
     EXPECT_EQ(punkte[stelle + 1], w.Bildspeichern1);
     EXPECT_EQ(w.Bildspeichern1->text(), "Bild speichern ...");
     EXPECT_TRUE(w.Bildspeichern1->shortcut().isEmpty());
-    // Another language renames the other entries; this one has no language text.
+    // Another language renames it with the other entries (language text 410).
     Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/english.txt");
     w.Menues_beschriften();
     EXPECT_EQ(w.Datei1->menuAction()->text().trimmed(), "&File");
-    EXPECT_EQ(w.Bildspeichern1->text(), "Bild speichern ...");
+    EXPECT_EQ(w.Bildspeichern1->text(), "Save picture ...");
     Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
 }
 

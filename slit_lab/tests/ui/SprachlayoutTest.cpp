@@ -15,6 +15,7 @@
 #include "panels/FormQuelle.h"
 #include "panels/FormSchirm.h"
 #include "panels/Geraetefenster.h"
+#include "ui/Bildspeichern.h"
 #include "ui/Statusfelder.h"
 
 #include <QAbstractButton>
@@ -399,6 +400,42 @@ TEST(Statusfelder, DruckOeffnetDasGeraetDesFeldes) {
         }
     }
     EXPECT_TRUE(breiter);
+    Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
+}
+
+} // namespace
+
+namespace {
+
+// "Bild speichern ..." speaks every language: the menu entry (text 410) and the failure
+// message (412 with the file's name, an empty line, one reason of 413..419), never German in
+// another language and never a place holder left over.
+TEST(Sprachtexte, BildSpeichernInJederSprache) {
+    TFensterprobe p(1024, 768);
+    const QString datei = "/nirgends/bild.png";
+    const TBildfehler gruende[] = {TBildfehler::Kein_Name,     TBildfehler::Kein_Bild,
+                                   TBildfehler::Ordner_fehlt,  TBildfehler::Name_ist_Ordner,
+                                   TBildfehler::Nicht_erlaubt, TBildfehler::Unvollstaendig};
+    std::vector<QString> deutsch;
+    for (const TBildfehler g : gruende)
+        deutsch.push_back(Bildfehler_meldung(datei, g));
+    for (const char* sprache : Sprachdateien) {
+        SCOPED_TRACE(sprache);
+        ASSERT_TRUE(Sprache_laden_aus(std::string(SLIT_SOURCE_LANGUAGES "/") + sprache + ".txt"));
+        p.w->Menues_beschriften();
+        EXPECT_EQ(p.w->Bildspeichern1->text(), QString::fromStdString(Sprachtext(410)));
+        for (std::size_t i = 0; i < std::size(gruende); ++i) {
+            const QString m = Bildfehler_meldung(datei, gruende[i]);
+            const QStringList teile = m.split("\n\n");
+            ASSERT_EQ(teile.size(), 2) << m.toStdString();
+            EXPECT_EQ(teile[0], QString::fromStdString(Sprachtext(412)).arg(datei));
+            EXPECT_FALSE(m.contains("%1")) << m.toStdString();
+            EXPECT_FALSE(m.contains("Kein Eintrag")) << m.toStdString();
+            if (gruende[i] == TBildfehler::Ordner_fehlt)
+                EXPECT_TRUE(teile[1].contains("/nirgends"));
+            EXPECT_EQ(m == deutsch[i], std::string(sprache) == "deutsch") << m.toStdString();
+        }
+    }
     Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
 }
 
