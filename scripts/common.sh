@@ -7,7 +7,7 @@ BUILD=${BUILD_DIR:-$ROOT/build}
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins qt6-charts-dev
-  xvfb xauth libgl1-mesa-dri fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils libxcb1-dev libgl1-mesa-dri fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   shared-mime-info desktop-file-utils appstream xdotool dpkg-dev lintian man-db groff-base
   qt6-translations-l10n poppler-utils locales

@@ -84,24 +84,33 @@ mkdir -p "$WORK/home/daten"
 cat >"$WORK/start.sh" <<'INNER'
 set -u
 PREFIX=$1
-warte_auf() { # program, window name
+warte_auf() { # program, window name[, expected Motif hint of that window]
   "$PREFIX/bin/$1" >"$WORK/$1.log" 2>&1 &
-  local pid=$! gefunden=1
+  local pid=$! gefunden=1 fenster
   for _ in $(seq 1 60); do
-    if xdotool search --name "$2" >/dev/null 2>&1; then gefunden=0; break; fi
+    if fenster=$(xdotool search --name "$2" 2>/dev/null); then gefunden=0; break; fi
     kill -0 $pid 2>/dev/null || break
     sleep 0.5
   done
   if xdotool search --name '^FEHLER$' >/dev/null 2>&1; then gefunden=2; fi
+  if [[ $gefunden == 0 && -n "${3:-}" ]]; then
+    local hinweis
+    hinweis=$(xprop -id "$(head -1 <<<"$fenster")" _MOTIF_WM_HINTS 2>&1)
+    [[ "$hinweis" == "$3" ]] || { echo "FEHLER: $1: $hinweis statt $3" >&2; gefunden=3; }
+  fi
   kill $pid 2>/dev/null; sleep 0.5; kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   case $gefunden in
     0) echo "gestartet: $1" ;;
     1) echo "FEHLER: kein Fenster \"$2\" von $1" >&2; cat "$WORK/$1.log" >&2; exit 1 ;;
     2) echo "FEHLER: $1 meldet einen Fehler beim Start" >&2; exit 1 ;;
+    3) exit 1 ;;
   esac
 }
-warte_auf slit_lab 'Der quantenmechanische Zarvoneltikversuch'
+# slit_lab's intro has a title bar without buttons, also for window managers that read the
+# Motif decoration hint: move only; border and title.
+warte_auf slit_lab 'Der quantenmechanische Zarvoneltikversuch' \
+  '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa, 0x0, 0x0'
 warte_auf laser_slit 'Zavuveduvi'
 warte_auf tank_sim 'Ondrivalsen'
 INNER

@@ -11,12 +11,66 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 void Fragefenster_einrichten(QDialog* d, QSize groesse) {
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     d->setModal(true);
     d->setFixedSize(groesse);
+    Ohne_Randknoepfe(d);
+}
+
+std::array<quint32, 5> Motif_Hinweise_ohne_Knoepfe() {
+    constexpr quint32 funktionen_gegeben = 1, dekoration_gegeben = 2;
+    constexpr quint32 verschieben = 4;
+    constexpr quint32 rand = 2, titel = 8;
+    return {funktionen_gegeben | dekoration_gegeben, verschieben, rand | titel, 0, 0};
+}
+
+namespace {
+
+// Writes the hint on the window's X11 window; nothing on other platforms.
+void Motif_Hinweise_schreiben(QWidget* fenster) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!verbindung) return;
+    static constexpr char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, sizeof(name) - 1, name), nullptr);
+    if (!atom) return;
+    const std::array<quint32, 5> hinweise = Motif_Hinweise_ohne_Knoepfe();
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(fenster->winId()), atom->atom, atom->atom, 32,
+                        static_cast<uint32_t>(hinweise.size()), hinweise.data());
+    std::free(atom);
+    xcb_flush(verbindung);
+}
+
+// Qt writes its own hint whenever it creates the window; the show event comes after that and
+// before the window is mapped, when a window manager reads the hint.
+class TRandknopfFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && objekt->isWidgetType())
+            Motif_Hinweise_schreiben(static_cast<QWidget*>(objekt));
+        return false;
+    }
+};
+
+} // namespace
+
+void Ohne_Randknoepfe(QWidget* fenster) {
+    if (fenster->findChild<TRandknopfFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    auto* filter = new TRandknopfFilter(fenster);
+    filter->setObjectName(QStringLiteral("Randknopffilter"));
+    fenster->installEventFilter(filter);
 }
 
 QLabel* Fragetext(QDialog* d, QRect lage) {

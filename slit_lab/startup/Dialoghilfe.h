@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStyle>
 
+#include <array>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -21,6 +22,15 @@ struct TBildschirm;
 
 // The frame of a question window: modal, fixed size, a title bar without buttons.
 void Fragefenster_einrichten(QDialog* d, QSize groesse);
+
+// A title bar without buttons, also for window managers that draw their buttons from the
+// Motif decoration hint rather than from the allowed functions (which is all Qt sets for such a
+// window): each time the window is shown, before it is mapped, its _MOTIF_WM_HINTS say "move
+// only; border and title, nothing else". Outside X11 the window flags alone do this.
+void Ohne_Randknoepfe(QWidget* fenster);
+// The five words of that hint: flags (functions and decorations given), functions (move),
+// decorations (border and title), input mode, status.
+std::array<quint32, 5> Motif_Hinweise_ohne_Knoepfe();
 // Its question: a label "Label1" wrapping inside the given place, text from the top left.
 QLabel* Fragetext(QDialog* d, QRect lage);
 // One of its buttons: the platform's icon `bild`, the caption, the place.

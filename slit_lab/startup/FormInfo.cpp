@@ -1,6 +1,7 @@
 #include "startup/FormInfo.h"
 
 #include "drawing/Skalierung.h"
+#include "startup/Dialoghilfe.h"
 #include "model/Sprache.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ TForm_Info::TForm_Info(QWidget* eltern) : QWidget(eltern) {
     // A window of its own even with a parent: a title bar without buttons, above the laboratory.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
+    Ohne_Randknoepfe(this);
     setWindowTitle(QStringLiteral("Bitte noch etwas Geduld..."));
     setFixedSize(Breite, Hoehe);
     setFont(QFont(Schriftname(QStringLiteral("Arial")), 8));

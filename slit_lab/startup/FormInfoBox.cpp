@@ -54,6 +54,7 @@ TFormInfoBox::TFormInfoBox(const TBildschirm& bildschirm, QWidget* eltern)
     : QDialog(eltern), bildschirm_(bildschirm) {
     // A title bar without buttons; only "OK" (or Esc) closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Ohne_Randknoepfe(this);
     setModal(true);
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(Breite_deutsch, Hoehe);

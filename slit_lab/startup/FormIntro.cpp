@@ -1,6 +1,7 @@
 #include "startup/FormIntro.h"
 
 #include "drawing/Skalierung.h"
+#include "startup/Dialoghilfe.h"
 #include "model/Basis.h"
 #include "model/Programmzustand.h"
 #include "startup/Titelbild.h"
@@ -89,6 +90,7 @@ TForm_Intro::TForm_Intro(const TIntrostart& start, TMeldung meldung, QWidget* el
     : QWidget(eltern), start_(start), meldung_(meldung ? std::move(meldung) : Meldung_zeigen) {
     // A title bar without buttons: the window is left by the start and end buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Ohne_Randknoepfe(this);
     setFixedSize(Clientbreite, Clienthoehe);
     setFont(Schrift_pixel(QStringLiteral("Arial"), 15));
 

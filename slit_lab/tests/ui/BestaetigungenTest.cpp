@@ -5,6 +5,8 @@
 
 #include "startup/Dialoghilfe.h"
 #include "startup/FormBestaetigen.h"
+#include "startup/FormInfo.h"
+#include "startup/FormInfoBox.h"
 #include "startup/FormStandWeg.h"
 
 #include "model/Programmzustand.h"
@@ -210,6 +212,25 @@ TEST_F(Bestaetigungen, SchriftFolgtDenPunktenJeZoll) {
         b.show();
         EXPECT_EQ(b.Label1->font().pointSize(), t.Punkte) << t.ppi << " " << t.Sprache;
         b.hide();
+    }
+}
+
+// Window managers that draw buttons from the Motif decoration hint get "border and title"
+// from the info, progress and both question windows (the intro is checked on the installed
+// program under X11 by the install check).
+TEST_F(Bestaetigungen, FensterOhneRandknoepfeSagenEsDemFenstermanager) {
+    const std::array<quint32, 5> erwartet = {3, 4, 10, 0, 0};
+    EXPECT_EQ(Motif_Hinweise_ohne_Knoepfe(), erwartet);
+    TFormBestaetigen b(Schirm1024());
+    TForm_StandWeg s(Schirm1024());
+    TForm_Info f;
+    TFormInfoBox i(Schirm1024());
+    for (QWidget* w : {static_cast<QWidget*>(&b), static_cast<QWidget*>(&s),
+                       static_cast<QWidget*>(&f), static_cast<QWidget*>(&i)}) {
+        EXPECT_NE(w->findChild<QObject*>("Randknopffilter", Qt::FindDirectChildrenOnly), nullptr)
+            << w->metaObject()->className();
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
     }
 }
 
