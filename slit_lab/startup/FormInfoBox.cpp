@@ -66,6 +66,11 @@ TFormInfoBox::TFormInfoBox(const TBildschirm& bildschirm, QWidget* eltern)
     Label1->setObjectName("Label1");
     Label1->setFont(Schrift_pixel(QStringLiteral("Arial"), 16));
 
+    LabelPaket = new QLabel(QStringLiteral("Wellenoptik " SUITE_VERSION), this);
+    LabelPaket->setObjectName("LabelPaket");
+    LabelPaket->setFont(Schrift_pixel(QStringLiteral("Arial"), 12));
+    LabelPaket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
     Memo2 = Textfeld(this, "Memo2");
     Memo2->setText(Hinweis());
     Memo2->setGeometry(Breite_sonst + 8, 14, Breite_deutsch - Breite_sonst - 8 - Rand_links,
@@ -189,6 +194,7 @@ void TFormInfoBox::Anordnen() {
     const int breite = Breite_sonst - 2 * Rand_links;
     int y = Memo1->geometry().bottom() + 1 + 10;
     Label1->setGeometry(Rand_links, y, breite, QFontMetrics(Label1->font()).height() + 2);
+    LabelPaket->setGeometry(Label1->geometry());
     y = Label1->geometry().bottom() + 1 + 10;
     for (QLabel* l : {Label_programmer, Label_translator}) {
         const int h =

@@ -38,6 +38,7 @@ public:
 
     QLabel* Memo1;            // title (language text 11)
     QLabel* Label1;           // "Version 3.3"
+    QLabel* LabelPaket;       // the installed package's version, right in Label1's row
     QLabel* Memo2;            // the German note (right half, German only)
     QLabel* Label_programmer; // language text 40 (not in German)
     QLabel* Label_translator; // language text 41 (not in German)

@@ -1,12 +1,18 @@
 #pragma once
-// The two addresses of the help menu: the project's home page and the developers' mail box.
-// They are kept here and nowhere else; a distribution that has its own pages changes them here.
+// The two addresses of the help menu: the project's home page and the developers' mail box,
+// as the build was configured (SUITE_HOMEPAGE, SUITE_SUPPORT_ADDRESS). Either may be empty; its
+// menu entry is then left out rather than pointing at a made-up address.
+
+#include <string>
 
 namespace Verweise {
 
 // "&Homepage Orvendahl": opened in the desktop's web browser.
-inline constexpr const char* Homepage = "https://example.org/orvendahl/zarvoneltik/";
+inline const std::string Homepage = SUITE_HOMEPAGE;
 // "S&upport (e-mail an Entwickler)": a new mail in the desktop's mail program.
-inline constexpr const char* Support = "mailto:support@example.org?subject=Zarvoneltik-Labor";
+inline const std::string Support = std::string(SUITE_SUPPORT_ADDRESS).empty()
+                                       ? std::string()
+                                       : "mailto:" + std::string(SUITE_SUPPORT_ADDRESS) +
+                                             "?subject=Zarvoneltik-Labor";
 
 } // namespace Verweise

@@ -116,6 +116,9 @@ void TZarvoneltik::Hilfe_ergaenzen() {
     HomepageOrvendahl1 = Punkt(hilfe, "HomepageOrvendahl1", "&Homepage Orvendahl");
     SupportemailanEntwickler2 =
         Punkt(hilfe, "SupportemailanEntwickler2", "S&upport (e-mail an Entwickler)");
+    // Only addresses the build was given; the separators around them collapse when both are out.
+    HomepageOrvendahl1->setVisible(!Verweise::Homepage.empty());
+    SupportemailanEntwickler2->setVisible(!Verweise::Support.empty());
     hilfe->addSeparator();
     Info1 = Punkt(hilfe, "Info1", "&Info...", QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(Tastenkrzel1, &QAction::triggered, this, [this] {

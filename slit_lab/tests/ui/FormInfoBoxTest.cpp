@@ -69,6 +69,29 @@ TEST_F(FormInfoBox, DeutschBreitMitHinweisSonstSchmalMitNachweisen) {
     }
 }
 
+// Beside the program's own "Version 3.3" the installed package's version stands in the same
+// row, right-aligned, its text clear of "Version 3.3" in every language.
+TEST_F(FormInfoBox, NenntDieVersionDesPakets) {
+    for (const char* sprache : Alle_Sprachen) {
+        Sprache_waehlen(sprache);
+        TFormInfoBox f(Schirm(1024, 768));
+        f.show();
+        ASSERT_NE(f.LabelPaket, nullptr);
+        EXPECT_EQ(f.LabelPaket->text(), QStringLiteral("Wellenoptik ") + SUITE_VERSION);
+        EXPECT_TRUE(f.LabelPaket->isVisible()) << sprache;
+        const QRect r = f.LabelPaket->geometry();
+        const int paket_links = r.right() - f.LabelPaket->fontMetrics().horizontalAdvance(
+                                                f.LabelPaket->text());
+        const int version_rechts = f.Label1->geometry().left() +
+                                   f.Label1->fontMetrics().horizontalAdvance(f.Label1->text());
+        EXPECT_GT(paket_links, version_rechts + 8) << sprache;
+        EXPECT_GE(paket_links, 0);
+        EXPECT_LE(r.right(), f.width());
+        EXPECT_FALSE(r.intersects(f.BitBtn1->geometry())) << sprache;
+        f.hide();
+    }
+}
+
 TEST_F(FormInfoBox, NichtsAbgeschnittenNichtsUeberlappt) {
     for (const char* sprache : Alle_Sprachen) {
         Sprache_waehlen(sprache);

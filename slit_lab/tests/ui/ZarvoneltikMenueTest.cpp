@@ -201,10 +201,22 @@ TEST_F(ZarvoneltikMenue, SoundAnimationHomePageSupportAndInfo) {
     EXPECT_FALSE(L.Animation_an);
     EXPECT_TRUE(w.Animationenunterdrcken1->isChecked());
 
-    w.HomepageOrvendahl1->trigger();
-    w.SupportemailanEntwickler2->trigger();
-    EXPECT_EQ(p.adressen, (std::vector<std::string>{Verweise::Homepage, Verweise::Support}));
-    EXPECT_EQ(std::string(Verweise::Support).rfind("mailto:", 0), 0u);
+    // The two addresses are the build's; an entry without one is left out of the menu.
+    EXPECT_EQ(w.HomepageOrvendahl1->isVisible(), !Verweise::Homepage.empty());
+    EXPECT_EQ(w.SupportemailanEntwickler2->isVisible(), !Verweise::Support.empty());
+    EXPECT_EQ(Verweise::Homepage.find("example"), std::string::npos);
+    EXPECT_EQ(Verweise::Support.find("example"), std::string::npos);
+    std::vector<std::string> erwartet;
+    if (!Verweise::Homepage.empty()) {
+        w.HomepageOrvendahl1->trigger();
+        erwartet.push_back(Verweise::Homepage);
+    }
+    if (!Verweise::Support.empty()) {
+        EXPECT_EQ(Verweise::Support.rfind("mailto:", 0), 0u);
+        w.SupportemailanEntwickler2->trigger();
+        erwartet.push_back(Verweise::Support);
+    }
+    EXPECT_EQ(p.adressen, erwartet);
     w.Info1->trigger();
     EXPECT_EQ(p.infos, 1);
 }
