@@ -24,6 +24,8 @@ TBeispielversuch Elektronenaufbau() {
     b.Lichtwellenlaenge = 400;
     b.Intensitaet = 100;
     b.Zoomindex = 4;
+    // The comparisons are read best on the evaluation histogram.
+    b.Auswertung_zeigen = true;
     return b;
 }
 
@@ -67,6 +69,7 @@ std::vector<TBeispielversuch> Tabelle() {
     }
     {
         TBeispielversuch b = Elektronenaufbau();
+        b.Auswertung_zeigen = false; // the hits themselves, the pattern as it grows
         b.Quelle_an = true;
         b.Treffer = 3000;
         b.Saat = 13;
@@ -113,6 +116,7 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Intensitaet = 100;
         b.Lichtwellenlaenge = 780;
         b.Zoomindex = 4;
+        b.Auswertung_zeigen = true;
         b.Treffer = 3000;
         b.Saat = 17;
         neu(b, "07_rotes_licht", "Lampe mit rotem Licht",
@@ -152,7 +156,7 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Zoomindex = 5;
         b.Treffer = 3000;
         b.Saat = 20;
-        neu(b, "10_caesium", "Cäsiumatome bei 100 000-fach",
+        neu(b, "10_caesium", "Cäsiumatome, 100 000-fach vergrößert",
             "Cäsiumatome sind über 240 000-mal schwerer als Elektronen: ihre Streifen sieht "
             "man erst bei 100 000-facher Vergrößerung.");
     }

@@ -36,8 +36,9 @@ struct TBeispielversuch {
     int32_t Intensitaet = 85;        // percent
     int32_t Lichtwellenlaenge = 750; // nm
     int32_t Zoomindex = 4;           // 0..5: zoom 1 .. 100000
-    bool Auswertung_zeigen = true;   // the evaluation histogram
-    bool Quelle_an = false;          // the source keeps firing after opening
+    // The evaluation histogram instead of the hits' dots (the screen shows one or the other).
+    bool Auswertung_zeigen = false;
+    bool Quelle_an = false; // the source keeps firing after opening
 
     int32_t Treffer = 3000; // hits on the screen when it is opened
     uint32_t Saat = 1;      // seed of the random generator

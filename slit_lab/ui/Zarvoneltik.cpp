@@ -12,6 +12,7 @@
 #include "panels/Panelbilder.h"
 #include "startup/FormInfo.h"
 #include "ui/Assipanel.h"
+#include "ui/Beispielmenue.h"
 #include "ui/Fortschrittsanzeige.h"
 #include "ui/Klangausgabe.h"
 #include "ui/Knopfbilder.h"
@@ -301,6 +302,8 @@ void TZarvoneltik::FormCreate() {
     ablage_ = std::make_unique<TVersuchsablage>(*this);
     Leerversuch =
         TVersuchsablage::Leerversuch_finden(QCoreApplication::applicationDirPath().toStdString());
+    // "Datei" > "Beispiele" and its overview in "Hilfe" (owned as a child of the window).
+    new TBeispielmenue(*this);
     // Window or full screen as chosen above. On a screen that starts in the window,
     // "Vollbild" is the way back to that start size after "Fenster".
     (Fenstermodus ? Fenster1 : Vollbild1)->setChecked(true);

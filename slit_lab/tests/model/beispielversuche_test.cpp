@@ -162,7 +162,7 @@ TEST(Beispielversuche, GeladenWieInDerTabelle) {
         EXPECT_EQ(d.Spaltbreite, b.Spaltbreite);
         EXPECT_EQ(d.Lampe_an, b.Lampe_an);
         EXPECT_EQ(d.Zoomindex, b.Zoomindex);
-        EXPECT_TRUE(d.Auswertung_zeigen);
+        EXPECT_EQ(d.Auswertung_zeigen, b.Auswertung_zeigen);
         EXPECT_FALSE(d.Kurs_moeglich);
         EXPECT_FALSE(d.Lehrgang_aktiv);
         EXPECT_TRUE(d.Verlauf.empty());
