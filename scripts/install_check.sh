@@ -66,6 +66,9 @@ shopt -s nullglob
 for f in "$SRC"/tank_sim/examples/*.oxq; do
   need "share/tank_sim/examples/$(basename "$f")"
 done
+for f in "$SRC"/slit_lab/examples/*.zm[kdl]; do
+  need "share/slit_lab/examples/$(basename "$f")"
+done
 shopt -u nullglob
 
 # No path of the build machine in what was installed beside the programs.
