@@ -431,8 +431,9 @@ TEST(Sprachtexte, BildSpeichernInJederSprache) {
             EXPECT_EQ(teile[0], QString::fromStdString(Sprachtext(412)).arg(datei));
             EXPECT_FALSE(m.contains("%1")) << m.toStdString();
             EXPECT_FALSE(m.contains("Kein Eintrag")) << m.toStdString();
-            if (gruende[i] == TBildfehler::Ordner_fehlt)
+            if (gruende[i] == TBildfehler::Ordner_fehlt) {
                 EXPECT_TRUE(teile[1].contains("/nirgends"));
+            }
             EXPECT_EQ(m == deutsch[i], std::string(sprache) == "deutsch") << m.toStdString();
         }
     }
