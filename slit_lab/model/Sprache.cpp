@@ -346,3 +346,26 @@ std::string Sprachtext(int n) {
         return Deutsche_Vorgabe(s).Text(n);
     return s.Text(n);
 }
+
+std::string Platzhalter_fuellen(std::string_view vorlage,
+                                std::initializer_list<std::string_view> werte) {
+    std::string aus;
+    aus.reserve(vorlage.size() + 64);
+    for (std::size_t i = 0; i < vorlage.size(); ++i) {
+        const char c = vorlage[i];
+        if (c == '%' && i + 1 < vorlage.size() && vorlage[i + 1] >= '1' && vorlage[i + 1] <= '9') {
+            const auto stelle = static_cast<std::size_t>(vorlage[i + 1] - '1');
+            if (stelle < werte.size()) {
+                aus += werte.begin()[stelle];
+                ++i;
+                continue;
+            }
+        }
+        aus += c;
+    }
+    return aus;
+}
+
+std::string Sprachtext(int n, std::initializer_list<std::string_view> werte) {
+    return Platzhalter_fuellen(Sprachtext(n), werte);
+}

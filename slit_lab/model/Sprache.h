@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,12 +108,23 @@ bool Sprache_laden_aus(const std::filesystem::path& datei);
 // The program-wide table (the language loaded last).
 TSprache& Aktuelle_Sprache();
 
-// Numbers added after the first language files (410 to 449: saving the picture, ...). A file
-// written before lacks them; Sprachtext then takes the German text of deutsch.txt beside it
-// rather than showing "Kein Eintrag!" in a menu or a message.
+// Numbers added after the first language files (410 to 499: saving the picture, the messages
+// of the experiment files, ...). A file written before lacks them; Sprachtext then takes the
+// German text of deutsch.txt beside it rather than showing "Kein Eintrag!" in a menu or a
+// message.
 inline constexpr int Ergaenzungen_von = 410;
-inline constexpr int Ergaenzungen_bis = 449;
+inline constexpr int Ergaenzungen_bis = 499;
 
 // Text n of the chosen language (UTF-8), "Kein Eintrag!" when missing or empty (for the added
 // numbers: the German text first), at most 109 characters.
 std::string Sprachtext(int n);
+
+// A message sentence: text n with its places %1 ... %9 filled by `werte` (%1 the first). A
+// language may order the places as its grammar wants, so whole sentences are translated, never
+// pieces glued together. The result may exceed 109 characters (a long file name).
+std::string Sprachtext(int n, std::initializer_list<std::string_view> werte);
+
+// The filling behind it: one pass over the template, so a value that itself holds "%2" (a file
+// name may) stays as it is; a place without a value stays as written.
+std::string Platzhalter_fuellen(std::string_view vorlage,
+                                std::initializer_list<std::string_view> werte);

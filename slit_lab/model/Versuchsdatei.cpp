@@ -1,5 +1,6 @@
 #include "model/Versuchsdatei.h"
 
+#include "model/Sprache.h"
 #include "model/Teilchenkatalog.h"
 
 #include <algorithm>
@@ -173,29 +174,92 @@ TEinlesen Einlesen(const std::string& pfad, std::size_t hoechstens, bool abschne
     return ergebnis;
 }
 
-std::string Zitat(const std::string& s) {
-    return "\u201E" + s + "\u201C";
+// The messages are numbered language texts, whole sentences with places %1, %2, ... that
+// each language orders as its grammar wants; a message joins sentences with a blank.
+enum TMeldung : int {
+    mKein_Dateiname = 413,
+    // The three files as the subject of a sentence ("Die Einstellungsdatei"); %1 of the
+    // sentences on one file, whose %2 is the file's name.
+    mEinstellungsdatei = 427,
+    mTrefferdatei = 428,
+    mVerlaufsdatei = 429,
+    mVorhandene_Einstellungsdatei = 430,
+    mGibt_es_nicht = 431,
+    mKeine_Datei_lesen = 432,
+    mGesperrt = 433,
+    mZu_gross = 434,
+    mLesefehler = 435,
+    mGrundeinstellungen = 436,
+    mOhne_Treffer = 437,
+    mUebersprungen = 438,
+    mNicht_ueberschrieben = 439,
+    mKeine_Zahl = 440,
+    mTrefferzahl_negativ = 441,
+    mAusserhalb_Bereich = 442,
+    mTrefferdatei_kurz = 443,
+    mNicht_geladen = 444,
+    mZu_viele_Streifen = 445,
+    mZu_viele_Foto = 446,
+    mNeben_Schirm_mehrere = 447,
+    mNeben_Schirm_einer = 448,
+    mSchusszahl_falsch = 449,
+    mVerlauf_zu_gross = 450,
+    mVerlauf_unvollstaendig = 451,
+    mName_endet_falsch = 452,
+    mName_waehlen = 453,
+    mKeine_Datei_schreiben = 454,
+    mNicht_geschrieben = 455,
+    mNicht_ersetzt = 456,
+    mAlte_unveraendert = 457,
+    mTeilweise = 458,
+    // Reasons of a failed write (%3 of 455 and 456).
+    mGrund_Rechte = 459,
+    mGrund_Schreibschutz = 460,
+    mGrund_Voll = 461,
+    mGrund_Kontingent = 462,
+    mGrund_Ordner = 463,
+    mGrund_EA = 464,
+    mGrund_Groesse = 465,
+    mNicht_gespeichert = 466,
+};
+
+std::string Text(TMeldung n) {
+    return Sprachtext(n);
+}
+std::string Text(TMeldung n, std::initializer_list<std::string_view> werte) {
+    return Sprachtext(n, werte);
+}
+std::string Saetze(const std::string& a, const std::string& b) {
+    return a + " " + b;
+}
+std::string Zahl(int64_t n) {
+    return std::to_string(n);
 }
 
-// `art` is "Einstellungsdatei", "Trefferdatei" or "Verlaufsdatei".
-std::string Lesemeldung(TEinlesen e, const std::string& art, const std::string& pfad) {
-    const std::string name = "Die " + art + " " + Zitat(pfad);
+// `art` names the file: mEinstellungsdatei, mTrefferdatei, mVerlaufsdatei or
+// mVorhandene_Einstellungsdatei.
+std::string Lesemeldung(TEinlesen e, TMeldung art, const std::string& pfad) {
+    TMeldung satz = mGibt_es_nicht;
     switch (e) {
     case TEinlesen::Ok:
         return {};
     case TEinlesen::Fehlt:
-        return name + " gibt es nicht.";
+        satz = mGibt_es_nicht;
+        break;
     case TEinlesen::Keine_Datei:
-        return name + " ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
-                      "Pipe) und wird nicht geöffnet.";
+        satz = mKeine_Datei_lesen;
+        break;
     case TEinlesen::Gesperrt:
-        return name + " lässt sich nicht öffnen (fehlen die Leserechte?).";
+        satz = mGesperrt;
+        break;
     case TEinlesen::Zu_gross:
-        return name + " ist viel zu groß für einen Versuch.";
+        satz = mZu_gross;
+        break;
     case TEinlesen::Lesefehler:
-        return name + " konnte nicht gelesen werden (Ein-/Ausgabefehler).";
+        satz = mLesefehler;
+        break;
     }
-    return {};
+    return Text(satz, {Text(art), pfad});
 }
 
 // ---------------------------------------------------------------- INI lines
@@ -398,18 +462,14 @@ std::string Beschriftung_schreiben(std::string_view text) {
     return s;
 }
 
-// A value for a message: readable, short (cut at a character's start).
+// A value for a message: readable, short (cut at a character's start); the sentence quotes it.
 std::string Fuer_Meldung(std::string_view wert) {
     std::size_t n = std::min<std::size_t>(wert.size(), 40);
     while (n > 0 && n < wert.size() && (static_cast<unsigned char>(wert[n]) & 0xC0) == 0x80)
         --n;
     std::string t = Beschriftung_lesen(wert.substr(0, n));
     if (wert.size() > n) t += "\u2026";
-    return Zitat(t);
-}
-
-std::string Schluesselname(std::string_view abschnitt, const std::string& name) {
-    return Zitat(name) + " in [" + std::string(abschnitt) + "]";
+    return t;
 }
 
 } // namespace
@@ -504,28 +564,23 @@ TAngekuendigt Einstellungen_aus_Text(std::string_view text_roh, TVersuchsdaten& 
             } else {
                 int64_t n = 0;
                 if (!Ganzzahl(wert, n)) {
-                    hinweise.push_back("Der Wert " + Fuer_Meldung(wert) + " von " +
-                                       Schluesselname(ab, name) +
-                                       " ist keine ganze Zahl; es gilt die Vorgabe.");
+                    hinweise.push_back(Text(mKeine_Zahl, {Fuer_Meldung(wert), name, ab}));
                     return;
                 }
                 if constexpr (std::is_same_v<W, bool>) {
                     ziel = n != 0;
                 } else if constexpr (std::is_same_v<W, TListe>) {
                     if (n < 0) {
-                        hinweise.push_back("Die Trefferzahl " + std::to_string(n) + " von " +
-                                           Schluesselname(ab, name) + " ist negativ; es gilt 0.");
+                        hinweise.push_back(Text(mTrefferzahl_negativ, {Zahl(n), name, ab}));
                         n = 0;
                     }
                     anzahl[ziel.nummer] = n;
                 } else {
                     const int64_t genommen = std::clamp<int64_t>(n, bereich.min, bereich.max);
                     if (genommen != n)
-                        hinweise.push_back("Der Wert " + std::to_string(n) + " von " +
-                                           Schluesselname(ab, name) + " liegt außerhalb von " +
-                                           std::to_string(bereich.min) + " bis " +
-                                           std::to_string(bereich.max) + "; es gilt " +
-                                           std::to_string(genommen) + ".");
+                        hinweise.push_back(
+                            Text(mAusserhalb_Bereich, {Zahl(n), name, ab, Zahl(bereich.min),
+                                                       Zahl(bereich.max), Zahl(genommen)}));
                     ziel = static_cast<int32_t>(genommen);
                 }
             }
@@ -686,11 +741,6 @@ const std::vector<TSchirmtreffer>& Liste(const TVersuchsdaten& d, int nummer) {
     return nummer < 4 ? d.Trefferliste[nummer + 1] : d.Fotoliste[nummer - 3];
 }
 
-std::string Listenname(int nummer) {
-    return nummer < 4 ? "Streifen " + std::to_string(nummer + 1)
-                      : "Foto " + std::to_string(nummer - 3);
-}
-
 int64_t Summe(const TAngekuendigt& a) {
     int64_t s = 0;
     for (int64_t n : a)
@@ -705,9 +755,8 @@ bool Treffer_aus_Bytes(std::string_view bytes, const TAngekuendigt& anzahl, TVer
     const int64_t erwartet = Summe(anzahl);
     const auto vorhanden = static_cast<int64_t>(bytes.size() / 4);
     if (vorhanden < erwartet) {
-        fehler = "Die Trefferdatei ist kürzer als angekündigt: Die Einstellungen nennen " +
-                 std::to_string(erwartet) + " Treffer, die Datei enthält nur " +
-                 std::to_string(vorhanden) + ". Der Versuch wird nicht geladen.";
+        fehler = Saetze(Text(mTrefferdatei_kurz, {Zahl(erwartet), Zahl(vorhanden)}),
+                        Text(mNicht_geladen));
         return false;
     }
     int64_t ausserhalb = 0;
@@ -718,9 +767,9 @@ bool Treffer_aus_Bytes(std::string_view bytes, const TAngekuendigt& anzahl, TVer
         const int64_t n = anzahl[nummer];
         const int64_t behalten = std::min<int64_t>(n, TVersuchsdaten::Hoechste_Trefferzahl);
         if (n > behalten)
-            hinweise.push_back("Die Einstellungen nennen " + std::to_string(n) + " Treffer für " +
-                               Listenname(nummer) + "; nur die ersten " + std::to_string(behalten) +
-                               " werden übernommen.");
+            hinweise.push_back(
+                nummer < 4 ? Text(mZu_viele_Streifen, {Zahl(n), Zahl(nummer + 1), Zahl(behalten)})
+                           : Text(mZu_viele_Foto, {Zahl(n), Zahl(nummer - 3), Zahl(behalten)}));
         liste.reserve(static_cast<std::size_t>(behalten));
         for (int64_t k = 0; k < behalten; ++k) {
             const std::size_t i = pos + static_cast<std::size_t>(k) * 4;
@@ -732,24 +781,22 @@ bool Treffer_aus_Bytes(std::string_view bytes, const TAngekuendigt& anzahl, TVer
         }
         pos += static_cast<std::size_t>(n) * 4;
     }
-    if (ausserhalb > 0)
-        hinweise.push_back(std::to_string(ausserhalb) +
-                           " Treffer lagen außerhalb des Schirms und wurden an seinen Rand "
-                           "gesetzt.");
+    if (ausserhalb == 1)
+        hinweise.push_back(Text(mNeben_Schirm_einer));
+    else if (ausserhalb > 1)
+        hinweise.push_back(Text(mNeben_Schirm_mehrere, {Zahl(ausserhalb)}));
     return true;
 }
 
 bool Verlauf_aus_Bytes(std::string_view bytes, std::vector<TVerlaufseintrag>& verlauf,
                        std::string& fehler) {
     if (bytes.size() / 12 > Hoechste_Verlaufslaenge) {
-        fehler = "Die Verlaufsdatei ist zu groß (mehr als " +
-                 std::to_string(Hoechste_Verlaufslaenge) +
-                 " Einträge). Der Versuch wird nicht geladen.";
+        fehler =
+            Saetze(Text(mVerlauf_zu_gross, {Zahl(Hoechste_Verlaufslaenge)}), Text(mNicht_geladen));
         return false;
     }
     if (bytes.size() % 12 != 0) {
-        fehler = "Die Verlaufsdatei ist beschädigt: Ihr letzter Eintrag ist unvollständig. Der "
-                 "Versuch wird nicht geladen.";
+        fehler = Saetze(Text(mVerlauf_unvollstaendig), Text(mNicht_geladen));
         return false;
     }
     verlauf.clear();
@@ -767,9 +814,7 @@ void Schusszahl_abgleichen(TVersuchsdaten& d, bool treffer_gelesen,
     for (int k = 1; k <= 4; ++k)
         summe += static_cast<int64_t>(d.Trefferliste[k].size());
     if (d.Schusszahl != summe && treffer_gelesen)
-        hinweise.push_back("Die Trefferanzahl aller Streifen (" + std::to_string(d.Schusszahl) +
-                           ") passt nicht zu den Treffern der Streifen; es gilt " +
-                           std::to_string(summe) + ".");
+        hinweise.push_back(Text(mSchusszahl_falsch, {Zahl(d.Schusszahl), Zahl(summe)}));
     d.Schusszahl = static_cast<int32_t>(summe);
 }
 
@@ -809,16 +854,16 @@ TLadebericht Versuch_lesen(const std::string& pfad, TVersuchsdaten& daten) {
         b.Fehler = std::move(meldung);
         return b;
     };
-    if (pfad.empty()) return fehlschlag("Es wurde kein Dateiname angegeben.");
+    if (pfad.empty()) return fehlschlag(Text(mKein_Dateiname));
 
     TVersuchsdaten d;
     std::string inhalt;
     const TEinlesen e = Einlesen(pfad, Hoechste_Einstellungsgroesse, false, inhalt);
     if (e == TEinlesen::Fehlt) {
-        b.Hinweise.push_back(Lesemeldung(e, "Einstellungsdatei", pfad) +
-                             " Es gelten die Grundeinstellungen.");
+        b.Hinweise.push_back(
+            Saetze(Lesemeldung(e, mEinstellungsdatei, pfad), Text(mGrundeinstellungen)));
     } else if (e != TEinlesen::Ok) {
-        return fehlschlag(Lesemeldung(e, "Einstellungsdatei", pfad));
+        return fehlschlag(Lesemeldung(e, mEinstellungsdatei, pfad));
     } else {
         b.Einstellungen_gefunden = true;
     }
@@ -835,10 +880,9 @@ TLadebericht Versuch_lesen(const std::string& pfad, TVersuchsdaten& daten) {
             return fehlschlag(fehler + " (" + zmd + ")");
         b.Treffer_gelesen = true;
     } else if (t == TEinlesen::Lesefehler) {
-        return fehlschlag(Lesemeldung(t, "Trefferdatei", zmd));
+        return fehlschlag(Lesemeldung(t, mTrefferdatei, zmd));
     } else if (bytes > 0) {
-        b.Hinweise.push_back(Lesemeldung(t, "Trefferdatei", zmd) +
-                             " Der Versuch beginnt ohne Treffer.");
+        b.Hinweise.push_back(Saetze(Lesemeldung(t, mTrefferdatei, zmd), Text(mOhne_Treffer)));
     }
     Schusszahl_abgleichen(d, b.Treffer_gelesen, b.Hinweise);
 
@@ -850,11 +894,11 @@ TLadebericht Versuch_lesen(const std::string& pfad, TVersuchsdaten& daten) {
             return fehlschlag(fehler + " (" + zml + ")");
         b.Verlauf_gelesen = true;
     } else if (v == TEinlesen::Zu_gross) {
-        return fehlschlag(Lesemeldung(v, "Verlaufsdatei", zml));
+        return fehlschlag(Lesemeldung(v, mVerlaufsdatei, zml));
     } else if (v == TEinlesen::Lesefehler) {
-        return fehlschlag(Lesemeldung(v, "Verlaufsdatei", zml));
+        return fehlschlag(Lesemeldung(v, mVerlaufsdatei, zml));
     } else {
-        b.Hinweise.push_back(Lesemeldung(v, "Verlaufsdatei", zml) + " Sie wird übersprungen.");
+        b.Hinweise.push_back(Saetze(Lesemeldung(v, mVerlaufsdatei, zml), Text(mUebersprungen)));
     }
 
     daten = std::move(d);
@@ -867,21 +911,22 @@ std::string Systemgrund(int fehlernummer) {
     switch (fehlernummer) {
     case EACCES:
     case EPERM:
-        return "keine Schreibrechte";
+        return Text(mGrund_Rechte);
     case EROFS:
-        return "der Datenträger ist schreibgeschützt";
+        return Text(mGrund_Schreibschutz);
     case ENOSPC:
-        return "der Datenträger ist voll";
+        return Text(mGrund_Voll);
     case EDQUOT:
-        return "der zugeteilte Speicherplatz ist aufgebraucht";
+        return Text(mGrund_Kontingent);
     case ENOENT:
     case ENOTDIR:
-        return "den Ordner gibt es nicht";
+        return Text(mGrund_Ordner);
     case EIO:
-        return "Ein-/Ausgabefehler";
+        return Text(mGrund_EA);
     case EFBIG:
-        return "die Datei wäre größer, als das System erlaubt";
+        return Text(mGrund_Groesse);
     default:
+        // Rare causes keep the system's own words.
         return std::strerror(fehlernummer);
     }
 }
@@ -890,7 +935,7 @@ std::string Systemgrund(int fehlernummer) {
 // second name of the old file (a hard link) that lets a failed save put it back.
 struct TZiel {
     std::string name;
-    std::string art;
+    TMeldung art = mEinstellungsdatei; // the file as a sentence's subject
     std::string inhalt;
     std::string neu;     // temporary file, empty until created
     std::string alt;     // link to the old file, empty when there is none
@@ -999,31 +1044,27 @@ std::string Wirkliches_Ziel(const std::string& pfad) {
 bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std::string& fehler) {
     fehler.clear();
     if (pfad.empty()) {
-        fehler = "Es wurde kein Dateiname angegeben.";
+        fehler = Text(mKein_Dateiname);
         return false;
     }
     std::array<TZiel, 3> ziele;
     ziele[0].name = Wirkliches_Ziel(pfad);
     ziele[1].name = Wirkliches_Ziel(Begleitname(pfad, 'd'));
     ziele[2].name = Wirkliches_Ziel(Begleitname(pfad, 'l'));
-    ziele[0].art = "Einstellungsdatei";
-    ziele[1].art = "Trefferdatei";
-    ziele[2].art = "Verlaufsdatei";
+    ziele[0].art = mEinstellungsdatei;
+    ziele[1].art = mTrefferdatei;
+    ziele[2].art = mVerlaufsdatei;
     if (ziele[0].name == ziele[1].name || ziele[0].name == ziele[2].name ||
         ziele[1].name == ziele[2].name) {
-        fehler = "Der Dateiname " + Zitat(pfad) +
-                 " endet auf \u201Ed\u201C oder \u201El\u201C, so dass die Treffer- oder die "
-                 "Verlaufsdatei denselben Namen bekäme. Bitte einen Namen mit der Endung "
-                 "\u201E.zmk\u201C wählen.";
+        fehler = Saetze(Text(mName_endet_falsch, {pfad}), Text(mName_waehlen));
         return false;
     }
     for (TZiel& z : ziele) {
         struct stat info {};
         z.gab_es = ::stat(z.name.c_str(), &info) == 0;
         if (z.gab_es && !S_ISREG(info.st_mode)) {
-            fehler = "Die " + z.art + " " + Zitat(z.name) +
-                     " ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
-                     "Pipe); der Versuch wird nicht gespeichert.";
+            fehler = Saetze(Text(mKeine_Datei_schreiben, {Text(z.art), z.name}),
+                            Text(mNicht_gespeichert));
             return false;
         }
     }
@@ -1032,8 +1073,8 @@ bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std
     std::string alt;
     const TEinlesen e = Einlesen(ziele[0].name, Hoechste_Einstellungsgroesse, false, alt);
     if (e != TEinlesen::Ok && e != TEinlesen::Fehlt) {
-        fehler = Lesemeldung(e, "vorhandene Einstellungsdatei", ziele[0].name) +
-                 " Sie wird nicht überschrieben; der Versuch wird nicht gespeichert.";
+        fehler = Saetze(Lesemeldung(e, mVorhandene_Einstellungsdatei, ziele[0].name),
+                        Text(mNicht_ueberschrieben));
         return false;
     }
     const TOhneGroessensignal ohne_groessensignal;
@@ -1053,10 +1094,9 @@ bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std
         if (!Neu_schreiben(z)) {
             const int fehlernummer = errno;
             aufraeumen();
-            fehler = "Die " + z.art + " " + Zitat(z.name) + " konnte nicht geschrieben werden (" +
-                     Systemgrund(fehlernummer) +
-                     "). Der Versuch wurde nicht gespeichert; die alten Dateien sind "
-                     "unverändert.";
+            fehler =
+                Saetze(Text(mNicht_geschrieben, {Text(z.art), z.name, Systemgrund(fehlernummer)}),
+                       Text(mAlte_unveraendert));
             return false;
         }
     }
@@ -1091,11 +1131,8 @@ bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std
             }
         }
         aufraeumen();
-        fehler = "Die " + z.art + " " + Zitat(z.name) + " konnte nicht ersetzt werden (" +
-                 Systemgrund(fehlernummer) + ")." +
-                 (zurueck ? " Der Versuch wurde nicht gespeichert; die alten Dateien sind "
-                            "unverändert."
-                          : " Der Versuch ist nur teilweise gespeichert.");
+        fehler = Saetze(Text(mNicht_ersetzt, {Text(z.art), z.name, Systemgrund(fehlernummer)}),
+                        Text(zurueck ? mAlte_unveraendert : mTeilweise));
         return false;
     }
     aufraeumen(); // the second names of the old files

@@ -23,10 +23,10 @@
 //
 // Reading never trusts the files: sizes are capped, pipes and devices are refused before they
 // are opened, numbers are parsed without overflow and brought into the ranges the laboratory
-// allows; every correction is reported in German. Writing goes to temporary files in the same
-// folder that replace the old files only when all three are complete, so a failed save never
-// leaves a half-written experiment behind, nor a temporary file (also under a file size limit,
-// whose signal would otherwise end the program).
+// allows; every correction is reported in the chosen language (Sprachtext). Writing goes to
+// temporary files in the same folder that replace the old files only when all three are
+// complete, so a failed save never leaves a half-written experiment behind, nor a temporary
+// file (also under a file size limit, whose signal would otherwise end the program).
 
 #include <array>
 #include <cstddef>
@@ -136,11 +136,11 @@ void Kapitelworte_setzen(TVersuchsdaten& d, const TKapitelworte& w);
 
 // What reading found.
 struct TLadebericht {
-    // false: Fehler says why (German, for a message box); the data are left as they were and
-    // the caller keeps its current experiment.
+    // false: Fehler says why (in the chosen language, for a message box); the data are left as
+    // they were and the caller keeps its current experiment.
     bool Ok = true;
     std::string Fehler;
-    // Corrected values and skipped files, in German (for the user or a log).
+    // Corrected values and skipped files, in the chosen language (for the user or a log).
     std::vector<std::string> Hinweise;
     bool Einstellungen_gefunden = false; // false: no settings file, every default applies
     bool Treffer_gelesen = false;        // false: hit file missing or not openable, skipped
@@ -156,8 +156,9 @@ std::string Begleitname(const std::string& pfad, char endung);
 // or unreadable, a hit file shorter than announced and a broken history are errors.
 TLadebericht Versuch_lesen(const std::string& pfad, TVersuchsdaten& daten);
 
-// Writes the three files. false: `fehler` says in German what failed; the old files (if any)
-// are untouched. Existing content of the settings file other than our keys is kept.
+// Writes the three files. false: `fehler` says what failed (in the chosen language); the old
+// files (if any) are untouched. Existing content of the settings file other than our keys is
+// kept.
 bool Versuch_schreiben(const std::string& pfad, const TVersuchsdaten& daten, std::string& fehler);
 
 // --- the formats on bytes (the file functions above use these; tests and fuzzing too) ---

@@ -31,22 +31,24 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The texts this class shows, in one place.
-const char* const Titel_Fehler = "FEHLER";
-const char* const Werte_angepasst = "Beim Laden wurden Werte angepasst:";
+// The language texts this class shows, in one place (whole sentences; %1, %2 are filled in).
+enum : int {
+    mTitel_Fehler = 421,
+    mWerte_angepasst = 422, // heading of the notes after loading
+    mSeite_entfernt = 423,  // %1 history file
+    mSeiten_entfernt = 424, // %1 history file, %2 number of pages (two or more)
+    mKurs_von_vorn = 425,
+    mKurs_letzte_gute_Seite = 426,
+};
 
 std::string Verlauf_bereinigt(const std::string& zml, const TVersuchsablage::TBereinigung& b,
                               bool alle, bool kurs_moeglich) {
-    std::string t = "Die Lehrgangsdatei \u201E" + zml + "\u201C nennt " +
-                    (b.Entfernt == 1 ? std::string("eine Seite")
-                                     : std::to_string(b.Entfernt) + " Seiten") +
-                    ", die es im Lehrgang nicht gibt; " +
-                    (b.Entfernt == 1 ? "dieser Eintrag wurde" : "diese Einträge wurden") +
-                    " übergangen.";
-    if (alle)
-        t += kurs_moeglich ? " Der Lehrgang beginnt wieder auf Seite 1." : "";
-    else if (b.Neueste_entfernt)
-        t += " Der Lehrgang geht auf der letzten gültigen Seite weiter.";
+    std::string t = b.Entfernt == 1
+                        ? Sprachtext(mSeite_entfernt, {zml})
+                        : Sprachtext(mSeiten_entfernt, {zml, std::to_string(b.Entfernt)});
+    const int weiter = alle ? (kurs_moeglich ? mKurs_von_vorn : 0)
+                            : (b.Neueste_entfernt ? mKurs_letzte_gute_Seite : 0);
+    if (weiter != 0) t.append(" ").append(Sprachtext(weiter));
     return t;
 }
 
@@ -100,7 +102,7 @@ void TVersuchsablage::Fehler(const std::string& text) {
     if (Fehler_melden)
         Fehler_melden(text);
     else
-        QMessageBox::critical(&F, Titel_Fehler, Q(text));
+        QMessageBox::critical(&F, Q(Sprachtext(mTitel_Fehler)), Q(text));
 }
 
 std::string TVersuchsablage::Leerversuch_finden(const std::filesystem::path& programmordner) {
@@ -150,7 +152,7 @@ bool TVersuchsablage::Versuch_laden(const std::string& pfad) {
     // Notes on corrected values; the empty experiment of "Neu ..." needs no notes (it may be
     // missing altogether).
     if (!leer && !b.Hinweise.empty()) {
-        std::string text = Werte_angepasst;
+        std::string text = Sprachtext(mWerte_angepasst);
         for (const std::string& h : b.Hinweise)
             text += "\n\u2013 " + h;
         if (Hinweise_melden)

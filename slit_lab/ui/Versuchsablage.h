@@ -10,7 +10,7 @@
 // and no task is booked.
 //
 // A file is read completely before anything is changed: a damaged or short file is refused
-// with a German message and the current experiment stays as it was.
+// with a message in the chosen language and the current experiment stays as it was.
 //
 // Besides what the files hold, loading mends what the settings alone would leave wrong: the
 // lamp is switched on only when it is on the bench, the auto-clear question is not asked, the

@@ -106,6 +106,7 @@ std::vector<int> Benoetigte_Nummern() {
     bereich(360, 371);
     bereich(380, 398);
     bereich(410, 420);
+    bereich(421, 466);
     std::sort(n.begin(), n.end());
     return n;
 }
@@ -208,6 +209,50 @@ struct Laengenfall {
     std::string Text;
     std::string Erwartet;
 };
+
+// Message sentences get their names and numbers in one pass: a language may order the places
+// freely, and a file name holding "%2" is never filled a second time.
+TEST(Sprachtabelle, PlatzhalterWerdenEinmalGefuellt) {
+    struct Fall {
+        const char* Vorlage;
+        std::vector<std::string> Werte;
+        const char* Erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"%1 \u201E%2\u201C gibt es nicht.",
+         {"Die Trefferdatei", "a.zmd"},
+         "Die Trefferdatei \u201Ea.zmd\u201C gibt es nicht."},
+        {"\u201C%2\u201D %1 bulunamad\u0131.",
+         {"ayar dosyas\u0131", "b.zmk"},
+         "\u201Cb.zmk\u201D ayar dosyas\u0131 bulunamad\u0131."},
+        {"%1 und %2", {"x%2y", "z"}, "x%2y und z"},
+        {"%1%1", {"ab"}, "abab"},
+        {"%3 bleibt, %0 auch, 100 %", {"a", "b"}, "%3 bleibt, %0 auch, 100 %"},
+        {"%9", {"1", "2", "3", "4", "5", "6", "7", "8", "neun"}, "neun"},
+        {"Ende %", {}, "Ende %"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Vorlage);
+        std::string ergebnis;
+        switch (f.Werte.size()) {
+        case 0:
+            ergebnis = Platzhalter_fuellen(f.Vorlage, {});
+            break;
+        case 1:
+            ergebnis = Platzhalter_fuellen(f.Vorlage, {f.Werte[0]});
+            break;
+        case 2:
+            ergebnis = Platzhalter_fuellen(f.Vorlage, {f.Werte[0], f.Werte[1]});
+            break;
+        default:
+            ASSERT_EQ(f.Werte.size(), 9u);
+            ergebnis = Platzhalter_fuellen(f.Vorlage, {f.Werte[0], f.Werte[1], f.Werte[2],
+                                                       f.Werte[3], f.Werte[4], f.Werte[5],
+                                                       f.Werte[6], f.Werte[7], f.Werte[8]});
+        }
+        EXPECT_EQ(ergebnis, f.Erwartet);
+    }
+}
 
 TEST(Sprachtabelle, HoechstensHundertneunZeichenUndNieEinHalbesZeichen) {
     const std::vector<Laengenfall> faelle = {
@@ -480,7 +525,7 @@ TEST(Sprachsuche, LadenUeberDenBibliotheksnamen) {
 
 TEST(Sprachdateien, JedeNummerInAllenSechsSprachenVorhanden) {
     const auto nummern = Benoetigte_Nummern();
-    ASSERT_EQ(nummern.size(), 111u);
+    ASSERT_EQ(nummern.size(), 157u);
     for (const auto& k : Bekannte_Sprachen()) {
         SCOPED_TRACE(k.Dateiname);
         TSprache s;
@@ -546,9 +591,18 @@ TEST(Sprachdateien, MenuekuerzelEindeutigJeMenue) {
 
 namespace {
 
-// The texts added later (410..420: saving the picture) in every language, with the name's
-// place %1 where the German text has it; a language file written before them shows the German
-// texts, never "Kein Eintrag!".
+// The places %1 ... %9 a text uses.
+std::set<char> Platzhalter(const std::string& t) {
+    std::set<char> p;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        if (t[i] == '%' && t[i + 1] >= '1' && t[i + 1] <= '9') p.insert(t[i + 1]);
+    return p;
+}
+
+// The texts added later (410..420: saving the picture, 421..466: the experiment files' messages)
+// in every language, translated, with the same places %1, %2, ... as the German text (a place
+// missing in a translation would drop a file name; one too many would show "%3"); a language
+// file written before them shows the German texts, never "Kein Eintrag!".
 TEST(Sprachdateien, ErgaenzteTexteUndIhreVorgabe) {
     TSprache deutsch;
     ASSERT_TRUE(deutsch.Laden(Quellordner / "deutsch.txt"));
@@ -556,10 +610,8 @@ TEST(Sprachdateien, ErgaenzteTexteUndIhreVorgabe) {
         SCOPED_TRACE(k.Dateiname);
         TSprache s;
         ASSERT_TRUE(s.Laden(Quellordner / k.Dateiname));
-        for (int n = 410; n <= 420; ++n) {
-            EXPECT_EQ(s.Text(n).find("%1") != std::string::npos,
-                      deutsch.Text(n).find("%1") != std::string::npos)
-                << n;
+        for (int n = 410; n <= 466; ++n) {
+            EXPECT_EQ(Platzhalter(s.Text(n)), Platzhalter(deutsch.Text(n))) << n;
             if (k.Dateiname != std::string("deutsch.txt") && n != 420) {
                 EXPECT_NE(s.Text(n), deutsch.Text(n)) << n << " not translated";
             }
@@ -577,6 +629,9 @@ TEST(Sprachdateien, ErgaenzteTexteUndIhreVorgabe) {
     EXPECT_EQ(Sprachtext(300), "Source");
     EXPECT_EQ(Sprachtext(410), "Bild speichern ...");
     EXPECT_EQ(Sprachtext(412), "Das Bild konnte nicht als \u201E%1\u201C gespeichert werden.");
+    EXPECT_EQ(Sprachtext(455, {"Die Trefferdatei", "a.zmd", "keine Schreibrechte"}),
+              "Die Trefferdatei \u201Ea.zmd\u201C konnte nicht geschrieben werden (keine "
+              "Schreibrechte).");
     // Numbers outside the added range stay as they were.
     EXPECT_EQ(Sprachtext(301), "Kein Eintrag!");
     // Without a German file beside it.

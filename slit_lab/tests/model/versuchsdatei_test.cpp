@@ -2,12 +2,14 @@
 // them back, keeping foreign content of the settings file, defaults, the course chapter keys,
 // damaged and hostile files, and safe saving that never damages the old files.
 
+#include "model/Sprache.h"
 #include "model/Versuchsdatei.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -234,9 +237,16 @@ bool Enthaelt(const std::vector<std::string>& hinweise, const std::string& teil)
     return false;
 }
 
+// The messages are language texts: these tests read them in German, whatever language a test
+// before left loaded.
+class Versuchsdatei : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt")); }
+};
+
 // ---------------------------------------------------------------- writing
 
-TEST(Versuchsdatei, EinstellungenExaktInWindows1252) {
+TEST_F(Versuchsdatei, EinstellungenExaktInWindows1252) {
     const std::string text = Einstellungen_als_Text(Kleines_Beispiel());
     EXPECT_EQ(text, Crlf(Erwartete_Zeilen()));
     // Single bytes, never the two-byte UTF-8 forms of the umlauts.
@@ -247,7 +257,7 @@ TEST(Versuchsdatei, EinstellungenExaktInWindows1252) {
 // A legend in a language beyond Windows-1252 (Turkish ı, ş, ğ came back as "?") survives a
 // save: such a file is written whole as UTF-8 behind a byte order mark, a German one stays
 // Windows-1252 for older readers, and foreign content of the old file is kept either way.
-TEST(Versuchsdatei, JederBeschriftungstextKommtUnverlorenZurueck) {
+TEST_F(Versuchsdatei, JederBeschriftungstextKommtUnverlorenZurueck) {
     const std::string Kennung = "\xEF\xBB\xBF";
     struct TFall {
         std::string text;
@@ -297,7 +307,7 @@ TEST(Versuchsdatei, JederBeschriftungstextKommtUnverlorenZurueck) {
     }
 }
 
-TEST(Versuchsdatei, TrefferUndVerlaufExakt) {
+TEST_F(Versuchsdatei, TrefferUndVerlaufExakt) {
     TVersuchsdaten d;
     d.Trefferliste[1] = {{100, -5}, {-2, 3}};
     d.Fotoliste[2] = {{-1, 200}};
@@ -316,7 +326,7 @@ TEST(Versuchsdatei, TrefferUndVerlaufExakt) {
     EXPECT_EQ(Verlauf_als_Bytes({}), "");
 }
 
-TEST(Versuchsdatei, RundreiseAllerWerte) {
+TEST_F(Versuchsdatei, RundreiseAllerWerte) {
     TOrdner o;
     const TVersuchsdaten d = Volles_Beispiel();
     std::string fehler;
@@ -343,7 +353,7 @@ TEST(Versuchsdatei, RundreiseAllerWerte) {
     EXPECT_EQ(o.Inhalt().size(), 3u); // no temporary file left behind
 }
 
-TEST(Versuchsdatei, FremderInhaltBleibtErhalten) {
+TEST_F(Versuchsdatei, FremderInhaltBleibtErhalten) {
     // LF line ends, a comment, a foreign section, foreign keys, blanks around "=", our keys in
     // another order and a key the program does not know, no line end at the end.
     const std::string alt = "; Versuch von Anna\n"
@@ -397,7 +407,7 @@ TEST(Versuchsdatei, FremderInhaltBleibtErhalten) {
     EXPECT_EQ(Einstellungen_als_Text(d, neu), neu);
 }
 
-TEST(Versuchsdatei, FremderInhaltUeberDieDatei) {
+TEST_F(Versuchsdatei, FremderInhaltUeberDieDatei) {
     TOrdner o;
     const std::string alt = "[Quelle]\r\nTeilchentyp=9\r\n;bleibt\r\n[Eigenes]\r\nA=B\r\n";
     Schreiben(o / "v.zmk", alt);
@@ -413,7 +423,7 @@ TEST(Versuchsdatei, FremderInhaltUeberDieDatei) {
 
 // ---------------------------------------------------------------- reading
 
-TEST(Versuchsdatei, FehlendeDateiGibtVorgaben) {
+TEST_F(Versuchsdatei, FehlendeDateiGibtVorgaben) {
     TOrdner o;
     TVersuchsdaten d = Volles_Beispiel();
     const TLadebericht b = Versuch_lesen(o / "leer.zmk", d);
@@ -433,7 +443,7 @@ TEST(Versuchsdatei, FehlendeDateiGibtVorgaben) {
     EXPECT_EQ(Kapitelworte(d), (TKapitelworte{0x3F, 0x40, 0x0F80}));
 }
 
-TEST(Versuchsdatei, FehlendeSchluesselGebenVorgaben) {
+TEST_F(Versuchsdatei, FehlendeSchluesselGebenVorgaben) {
     std::vector<std::string> h;
     const TVersuchsdaten d =
         Aus_Einstellungen("[Quelle]\nEnergie=42\n[Lampe]\nmoeglich=0\n[Schirm]\nZoom=2\n", &h);
@@ -445,7 +455,7 @@ TEST(Versuchsdatei, FehlendeSchluesselGebenVorgaben) {
     EXPECT_TRUE(h.empty());
 }
 
-TEST(Versuchsdatei, SchreibweiseUndZeilenenden) {
+TEST_F(Versuchsdatei, SchreibweiseUndZeilenenden) {
     // CR LF and LF mixed, blanks and tabs around "=", any non-zero number is true; keys and
     // sections are compared exactly (case matters), the first of a duplicate wins.
     const std::string text = "[Schirm]\r\n  Anzeige theo \t=\t -7 \r\nAutol\xF6schen=0\n"
@@ -473,7 +483,7 @@ TEST(Versuchsdatei, SchreibweiseUndZeilenenden) {
     EXPECT_EQ(l.Legende[1].Typ, "kein Foto");
 }
 
-TEST(Versuchsdatei, KlassikHatDenUmgekehrtenSinn) {
+TEST_F(Versuchsdatei, KlassikHatDenUmgekehrtenSinn) {
     // "Klassik" true = chapter 6 done; "Labor - Quelle" true = chapter 2 not done.
     const TVersuchsdaten d = Aus_Einstellungen("[Lehrgang]\nKlassik=1\nLabor - Quelle=1\n"
                                                "Labor - Steuerung=0\nQuanten - Atome=0\n");
@@ -505,7 +515,7 @@ TEST(Versuchsdatei, KlassikHatDenUmgekehrtenSinn) {
             }
 }
 
-TEST(Versuchsdatei, FeindlicheWerteWerdenBegrenzt) {
+TEST_F(Versuchsdatei, FeindlicheWerteWerdenBegrenzt) {
     std::vector<std::string> h;
     TAngekuendigt anzahl{};
     const TVersuchsdaten d = Aus_Einstellungen(
@@ -542,7 +552,7 @@ TEST(Versuchsdatei, FeindlicheWerteWerdenBegrenzt) {
     EXPECT_TRUE(still.empty());
 }
 
-TEST(Versuchsdatei, TrefferzahlenUndSchusszahl) {
+TEST_F(Versuchsdatei, TrefferzahlenUndSchusszahl) {
     TOrdner o;
     // 10002 hits announced for strip 2 (two more than a list holds), 1 for photo 1, and a
     // Schusszahl that does not fit.
@@ -567,7 +577,7 @@ TEST(Versuchsdatei, TrefferzahlenUndSchusszahl) {
     EXPECT_TRUE(Enthaelt(b.Hinweise, "es gilt 10000"));
 }
 
-TEST(Versuchsdatei, KurzeTrefferdateiIstEinFehler) {
+TEST_F(Versuchsdatei, KurzeTrefferdateiIstEinFehler) {
     TOrdner o;
     Schreiben(o / "k.zmk", "[Quelle]\nEnergie=7\n[Schirm]\nTrefferzahl Streifen 1=2\n"
                            "Trefferzahl Foto 3=2\n");
@@ -580,7 +590,7 @@ TEST(Versuchsdatei, KurzeTrefferdateiIstEinFehler) {
     EXPECT_EQ(d, Volles_Beispiel()); // the caller's data untouched
 }
 
-TEST(Versuchsdatei, FehlendeTrefferUndVerlaufWerdenGemeldet) {
+TEST_F(Versuchsdatei, FehlendeTrefferUndVerlaufWerdenGemeldet) {
     TOrdner o;
     TVersuchsdaten voll = Volles_Beispiel();
     std::string fehler;
@@ -607,7 +617,7 @@ TEST(Versuchsdatei, FehlendeTrefferUndVerlaufWerdenGemeldet) {
     EXPECT_TRUE(Versuch_lesen(o / "f.zmk", e).Verlauf_gelesen);
 }
 
-TEST(Versuchsdatei, BeschaedigterVerlauf) {
+TEST_F(Versuchsdatei, BeschaedigterVerlauf) {
     std::vector<TVerlaufseintrag> v{{9, true}};
     std::string fehler;
     EXPECT_FALSE(Verlauf_aus_Bytes(std::string(25, '\0'), v, fehler));
@@ -631,7 +641,7 @@ TEST(Versuchsdatei, BeschaedigterVerlauf) {
     EXPECT_NE(b.Fehler.find("zu groß"), std::string::npos) << b.Fehler;
 }
 
-TEST(Versuchsdatei, ZuGrosseOderKaputteEinstellungsdatei) {
+TEST_F(Versuchsdatei, ZuGrosseOderKaputteEinstellungsdatei) {
     TOrdner o;
     Schreiben(o / "gross.zmk", std::string(Hoechste_Einstellungsgroesse + 1, 'x'));
     TVersuchsdaten d;
@@ -658,7 +668,7 @@ TEST(Versuchsdatei, ZuGrosseOderKaputteEinstellungsdatei) {
     EXPECT_EQ(neu.substr(0, 13), "[X]\r\n\xE4=1\r\n\r\n[");
 }
 
-TEST(Versuchsdatei, PipeUndOrdnerHaengenNicht) {
+TEST_F(Versuchsdatei, PipeUndOrdnerHaengenNicht) {
     // Should a read block after all, the alarm ends the test program instead of hanging it.
     struct TWecker {
         TWecker() { ::alarm(60); }
@@ -701,7 +711,7 @@ TEST(Versuchsdatei, PipeUndOrdnerHaengenNicht) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
-TEST(Versuchsdatei, Begleitnamen) {
+TEST_F(Versuchsdatei, Begleitnamen) {
     EXPECT_EQ(Begleitname("/a/b/versuch.zmk", 'd'), "/a/b/versuch.zmd");
     EXPECT_EQ(Begleitname("/a/b/versuch.zmk", 'l'), "/a/b/versuch.zml");
     EXPECT_EQ(Begleitname("versuch.txt", 'd'), "versuch.txd");
@@ -725,7 +735,7 @@ TEST(Versuchsdatei, Begleitnamen) {
     EXPECT_FALSE(Versuch_lesen("", d).Ok);
 }
 
-TEST(Versuchsdatei, Windows1252) {
+TEST_F(Versuchsdatei, Windows1252) {
     EXPECT_EQ(Nach_Windows1252("äöüÄÖÜß€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ µ"),
               "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"
               "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F \xB5");
@@ -741,7 +751,7 @@ TEST(Versuchsdatei, Windows1252) {
     }
 }
 
-TEST(Versuchsdatei, RechteBleibenBeimUeberschreiben) {
+TEST_F(Versuchsdatei, RechteBleibenBeimUeberschreiben) {
     TOrdner o;
     std::string fehler;
     ASSERT_TRUE(Versuch_schreiben(o / "r.zmk", Kleines_Beispiel(), fehler));
@@ -801,7 +811,7 @@ bool Schreiben_ohne_Sonderrechte(const std::string& pfad, const TVersuchsdaten& 
     });
 }
 
-TEST(Versuchsdatei, SchreibgeschuetzterOrdnerLaesstAlteDateienHeil) {
+TEST_F(Versuchsdatei, SchreibgeschuetzterOrdnerLaesstAlteDateienHeil) {
     TOrdner o;
     const fs::path ordner = o.pfad() / "nur_lesen";
     fs::create_directory(ordner);
@@ -830,7 +840,7 @@ TEST(Versuchsdatei, SchreibgeschuetzterOrdnerLaesstAlteDateienHeil) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 3);
 }
 
-TEST(Versuchsdatei, BelegterNameLaesstAlteDateienHeil) {
+TEST_F(Versuchsdatei, BelegterNameLaesstAlteDateienHeil) {
     // The history's name is taken by a folder holding a file: everything is checked before the
     // first byte is written.
     TOrdner o;
@@ -847,7 +857,7 @@ TEST(Versuchsdatei, BelegterNameLaesstAlteDateienHeil) {
     EXPECT_EQ(o.Inhalt(), (std::vector<std::string>{"m.zmd", "m.zmk", "m.zml"}));
 }
 
-TEST(Versuchsdatei, FehlschlagMittendrinRaeumtAuf) {
+TEST_F(Versuchsdatei, FehlschlagMittendrinRaeumtAuf) {
     // The history is a link into a folder nobody may write: the settings and hits are already
     // written to their temporary files when the history fails. They are removed again and
     // nothing of the old experiment changes.
@@ -891,7 +901,7 @@ TEST(Versuchsdatei, FehlschlagMittendrinRaeumtAuf) {
 // Under a file size limit (ulimit -f) the save used to be killed by SIGXFSZ: the program with
 // its unsaved experiment was gone and ".versuch-neu-*" files stayed. Now the write fails with a
 // message, the old files stay and no temporary file is left, whichever file hits the limit.
-TEST(Versuchsdatei, DateigroessengrenzeIstEineMeldungKeinAbsturz) {
+TEST_F(Versuchsdatei, DateigroessengrenzeIstEineMeldungKeinAbsturz) {
     TVersuchsdaten gross = Volles_Beispiel();
     for (int i = 0; i < 4000; ++i)
         gross.Trefferliste[4].push_back({static_cast<int16_t>(i % 100), 0});
@@ -932,6 +942,85 @@ TEST(Versuchsdatei, DateigroessengrenzeIstEineMeldungKeinAbsturz) {
     struct sigaction jetzt {};
     ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &jetzt), 0);
     EXPECT_EQ(jetzt.sa_handler, vorher.sa_handler);
+}
+
+// ---------------------------------------------------------------- messages in every language
+
+// The file messages used to be German in every language. Now each is made of the chosen
+// language's sentences with the names and numbers in their places: a refused load, a note on a
+// corrected value and two failed saves, in all six languages.
+TEST_F(Versuchsdatei, MeldungenInDerGewaehltenSprache) {
+    // German words that must not appear in another language's message (file names aside).
+    const std::vector<std::string> deutsche_woerter = {"Datei",   "konnte",  "nicht", "wurde",
+                                                       "Versuch", "Treffer", "gilt"};
+    for (const auto& k : Bekannte_Sprachen()) {
+        SCOPED_TRACE(k.Dateiname);
+        const fs::path sprachdatei = fs::path(SLIT_SOURCE_LANGUAGES) / k.Dateiname;
+        TSprache s;
+        ASSERT_TRUE(s.Laden(sprachdatei));
+        ASSERT_TRUE(Sprache_laden_aus(sprachdatei));
+        const bool deutsch = k.Dateiname == std::string("deutsch.txt");
+        TOrdner o;
+        const std::string ordner = o.pfad().string();
+        const auto pruefen = [&](const std::string& meldung,
+                                 const std::vector<std::string>& saetze) {
+            SCOPED_TRACE(meldung);
+            for (const std::string& satz : saetze)
+                EXPECT_NE(meldung.find(satz), std::string::npos) << satz;
+            for (char z = '1'; z <= '9'; ++z)
+                EXPECT_EQ(meldung.find(std::string("%") + z), std::string::npos);
+            EXPECT_EQ(meldung.find(Kein_Eintrag), std::string::npos);
+            // The file names (ASCII here) go before the words are looked for.
+            std::string ohne_namen = meldung;
+            for (std::size_t p; (p = ohne_namen.find(ordner)) != std::string::npos;) {
+                std::size_t e = p;
+                while (e < ohne_namen.size() &&
+                       (std::isalnum(static_cast<unsigned char>(ohne_namen[e])) ||
+                        std::string_view("/._-").find(ohne_namen[e]) != std::string_view::npos))
+                    ++e;
+                ohne_namen.erase(p, e - p);
+            }
+            if (deutsch) return;
+            for (const std::string& w : deutsche_woerter)
+                EXPECT_EQ(ohne_namen.find(w), std::string::npos) << w;
+        };
+
+        // A hit file shorter than announced (four records announced, three there).
+        Schreiben(o / "k.zmk", "[Schirm]\nTrefferzahl Streifen 1=2\nTrefferzahl Foto 3=2\n");
+        Schreiben(o / "k.zmd", std::string(13, '\x01'));
+        TVersuchsdaten d;
+        TLadebericht b = Versuch_lesen(o / "k.zmk", d);
+        ASSERT_FALSE(b.Ok);
+        pruefen(b.Fehler, {Platzhalter_fuellen(s.Text(443), {"4", "3"}), s.Text(444), o / "k.zmd"});
+
+        // A value out of range is noted and brought into it.
+        Schreiben(o / "w.zmk", "[Quelle]\nEnergie=9999\n");
+        b = Versuch_lesen(o / "w.zmk", d);
+        ASSERT_TRUE(b.Ok) << b.Fehler;
+        EXPECT_TRUE(Enthaelt(
+            b.Hinweise,
+            Platzhalter_fuellen(s.Text(442), {"9999", "Energie", "Quelle", "1", "500", "500"})));
+
+        // A folder in the place of the history file.
+        std::string fehler;
+        fs::create_directory(o / "m.zml");
+        EXPECT_FALSE(Versuch_schreiben(o / "m.zmk", Kleines_Beispiel(), fehler));
+        pruefen(fehler,
+                {Platzhalter_fuellen(s.Text(454), {s.Text(429), o / "m.zml"}), s.Text(466)});
+
+        // A folder nobody may write in: the reason comes in the language too.
+        const fs::path nur_lesen = o.pfad() / "nur_lesen";
+        fs::create_directory(nur_lesen);
+        fs::permissions(o.pfad(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(nur_lesen, fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+        const std::string pfad = (nur_lesen / "v.zmk").string();
+        EXPECT_FALSE(Schreiben_ohne_Sonderrechte(pfad, Kleines_Beispiel(), fehler));
+        pruefen(fehler,
+                {Platzhalter_fuellen(s.Text(455), {s.Text(427), pfad, s.Text(459)}), s.Text(457)});
+    }
 }
 
 } // namespace

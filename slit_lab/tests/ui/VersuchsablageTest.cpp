@@ -45,6 +45,7 @@ protected:
         TAssipanel::Meldungsersatz = [](const std::string&, const std::string&) {};
     }
     void TearDown() override {
+        Sprache_laden_aus(SLIT_SOURCE_LANGUAGES "/deutsch.txt");
         TAssipanel::Wartefaktor = 1.0;
         TAssipanel::Meldungsersatz = nullptr;
         std::error_code f;
@@ -543,6 +544,80 @@ TEST_F(Versuchsablage, QuittingWithoutSavingAndClosingTheWindow) {
     p->w->show();
     p->w->close();
     EXPECT_EQ(intro, (std::vector<bool>{true, false}));
+}
+
+// The messages of opening and saving used to stay German in every language. Now a refused
+// file, a failed save and the note on a dropped history entry come in the chosen language, its
+// sentences filled with the file names and numbers.
+TEST_F(Versuchsablage, FileMessagesComeInTheChosenLanguage) {
+    auto quelle = Fenster();
+    Bearbeiten(*quelle);
+    TVersuchsdaten gespeichert = quelle->w->Ablage().Sammeln();
+    ASSERT_TRUE(quelle->w->Versuch_speichern(Pfad("gut.zmk")));
+    quelle.reset();
+    // Hit file cut by 6 bytes: two records fewer than announced.
+    for (const char* e : {".zmk", ".zmd", ".zml"})
+        fs::copy_file(Pfad(std::string("gut") + e), Pfad(std::string("kurz") + e));
+    const auto angekuendigt = fs::file_size(Pfad("gut.zmd")) / 4;
+    fs::resize_file(Pfad("kurz.zmd"), fs::file_size(Pfad("kurz.zmd")) - 6);
+    // One history entry outside the course.
+    gespeichert.Verlauf = {{13, false}, {5000, true}, {12, false}};
+    std::string meldung;
+    ASSERT_TRUE(Versuch_schreiben(Pfad("seite.zmk"), gespeichert, meldung)) << meldung;
+    // A folder where the history file of a save would go.
+    fs::create_directory(Pfad("ordner.zml"));
+
+    const std::vector<std::string> deutsche_woerter = {"Datei",   "konnte",   "nicht", "wurde",
+                                                       "Versuch", "Lehrgang", "Seite", "Beim"};
+    const std::string ordnername = ordner.string();
+    auto p = Fenster();
+    for (const auto& k : Bekannte_Sprachen()) {
+        SCOPED_TRACE(k.Dateiname);
+        const fs::path sprachdatei = fs::path(SLIT_SOURCE_LANGUAGES) / k.Dateiname;
+        TSprache s;
+        ASSERT_TRUE(s.Laden(sprachdatei));
+        ASSERT_TRUE(Sprache_laden_aus(sprachdatei));
+        const bool deutsch = k.Dateiname == std::string("deutsch.txt");
+        const auto pruefen = [&](const std::string& text, const std::vector<std::string>& saetze) {
+            SCOPED_TRACE(text);
+            for (const std::string& satz : saetze)
+                EXPECT_NE(text.find(satz), std::string::npos) << satz;
+            EXPECT_EQ(text.find('%'), std::string::npos);
+            std::string ohne_namen = text;
+            for (std::size_t a; (a = ohne_namen.find(ordnername)) != std::string::npos;) {
+                std::size_t e = a;
+                while (e < ohne_namen.size() && ohne_namen[e] != ' ' &&
+                       static_cast<unsigned char>(ohne_namen[e]) < 0x80 && ohne_namen[e] != ')')
+                    ++e;
+                ohne_namen.erase(a, e - a);
+            }
+            if (deutsch) return;
+            for (const std::string& w : deutsche_woerter)
+                EXPECT_EQ(ohne_namen.find(w), std::string::npos) << w;
+        };
+
+        fehler.clear();
+        hinweise.clear();
+        EXPECT_FALSE(p->w->Versuch_laden(Pfad("kurz.zmk")));
+        ASSERT_EQ(fehler.size(), 1u);
+        pruefen(fehler.front(),
+                {Platzhalter_fuellen(
+                     s.Text(443), {std::to_string(angekuendigt), std::to_string(angekuendigt - 2)}),
+                 s.Text(444), Pfad("kurz.zmd")});
+
+        fehler.clear();
+        EXPECT_FALSE(p->w->Versuch_speichern(Pfad("ordner.zmk")));
+        ASSERT_EQ(fehler.size(), 1u);
+        pruefen(fehler.front(),
+                {Platzhalter_fuellen(s.Text(454), {s.Text(429), Pfad("ordner.zml")}), s.Text(466)});
+
+        fehler.clear();
+        ASSERT_TRUE(p->w->Versuch_laden(Pfad("seite.zmk")));
+        EXPECT_TRUE(fehler.empty());
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_EQ(hinweise.front().rfind(s.Text(422), 0), 0u) << hinweise.front();
+        pruefen(hinweise.front(), {Platzhalter_fuellen(s.Text(423), {Pfad("seite.zml")})});
+    }
 }
 
 } // namespace
