@@ -14,10 +14,12 @@ set(SUITE_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package (<versi
 # Day of the release, for the metainfo and the manual pages.
 set(SUITE_RELEASE_DATE 2026-12-17)
 
-if(SUITE_HOMEPAGE AND NOT SUITE_HOMEPAGE MATCHES "^https?://[^ ]+$")
+# Both end up in C++ string literals, HTML and XML: only characters that need no escaping there.
+if(SUITE_HOMEPAGE AND NOT SUITE_HOMEPAGE MATCHES "^https?://[A-Za-z0-9._~:/?#@!$()*+,;=%-]+$")
   message(FATAL_ERROR "SUITE_HOMEPAGE must be an http(s) address: ${SUITE_HOMEPAGE}")
 endif()
-if(SUITE_SUPPORT_ADDRESS AND NOT SUITE_SUPPORT_ADDRESS MATCHES "^[^ @<>]+@[^ @<>]+\\.[^ @<>]+$")
+if(SUITE_SUPPORT_ADDRESS AND NOT SUITE_SUPPORT_ADDRESS MATCHES
+                             "^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$")
   message(FATAL_ERROR "SUITE_SUPPORT_ADDRESS must be an e-mail address: ${SUITE_SUPPORT_ADDRESS}")
 endif()
 if(NOT SUITE_ID_PREFIX MATCHES "^[a-z][a-z0-9_-]*(\\.[a-z][a-z0-9_-]*)+$")
