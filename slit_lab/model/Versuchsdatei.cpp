@@ -1,5 +1,7 @@
 #include "model/Versuchsdatei.h"
 
+#include "model/Groessensignal.h"
+
 #include "model/Sprache.h"
 #include "model/Teilchenkatalog.h"
 
@@ -1004,29 +1006,6 @@ bool Neu_schreiben(TZiel& z) {
     }
     return ok;
 }
-
-// A size limit on files (ulimit -f) answers an over-long write with the signal SIGXFSZ, which
-// ends the program, unsaved experiment and all, and leaves the temporary files behind. While
-// a save runs the signal is ignored, so the write fails with EFBIG instead and the save ends
-// with a message like any other failed write.
-class TOhneGroessensignal {
-public:
-    TOhneGroessensignal() {
-        struct sigaction ignorieren {};
-        ignorieren.sa_handler = SIG_IGN;
-        sigemptyset(&ignorieren.sa_mask);
-        aktiv_ = ::sigaction(SIGXFSZ, &ignorieren, &vorher_) == 0;
-    }
-    ~TOhneGroessensignal() {
-        if (aktiv_) ::sigaction(SIGXFSZ, &vorher_, nullptr);
-    }
-    TOhneGroessensignal(const TOhneGroessensignal&) = delete;
-    TOhneGroessensignal& operator=(const TOhneGroessensignal&) = delete;
-
-private:
-    struct sigaction vorher_ {};
-    bool aktiv_ = false;
-};
 
 // A target that is a symbolic link is written where the link points, so the link stays.
 std::string Wirkliches_Ziel(const std::string& pfad) {

@@ -1,5 +1,6 @@
 #include "ui/Bildspeichern.h"
 
+#include "model/Groessensignal.h"
 #include "model/Sprache.h"
 
 #include <QBuffer>
@@ -8,33 +9,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <csignal>
-
-namespace {
-
-// A size limit on files (ulimit -f) answers an over-long write with the signal SIGXFSZ, which
-// ends the program. While the picture is written the write fails instead and is reported.
-class TDateigrenzensignal_aus {
-public:
-    TDateigrenzensignal_aus() {
-        struct sigaction ignorieren {};
-        ignorieren.sa_handler = SIG_IGN;
-        sigemptyset(&ignorieren.sa_mask);
-        aktiv_ = ::sigaction(SIGXFSZ, &ignorieren, &vorher_) == 0;
-    }
-    ~TDateigrenzensignal_aus() {
-        if (aktiv_) ::sigaction(SIGXFSZ, &vorher_, nullptr);
-    }
-    TDateigrenzensignal_aus(const TDateigrenzensignal_aus&) = delete;
-    TDateigrenzensignal_aus& operator=(const TDateigrenzensignal_aus&) = delete;
-
-private:
-    struct sigaction vorher_ {};
-    bool aktiv_ = false;
-};
-
-} // namespace
 
 // The texts are language texts 412 to 419 (German: "Das Bild konnte nicht als „%1“
 // gespeichert werden.", then the reasons in the order of TBildfehler; 418 and 419 together
@@ -79,7 +53,7 @@ std::optional<TBildfehler> Bild_schreiben(const QImage& bild, const QString& dat
         QImageWriter schreiber(&puffer, "png");
         if (!schreiber.write(bild)) return TBildfehler::Unvollstaendig;
     }
-    const TDateigrenzensignal_aus signal;
+    const TOhneGroessensignal signal;
     QSaveFile ziel(datei);
     if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return TBildfehler::Nicht_erlaubt;
     if (ziel.write(png) != png.size()) {
