@@ -5,11 +5,13 @@ function(suite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# Environment of every test in a checked build: leaks inside system libraries that we cannot
-# mend are listed, one commented line each, in scripts/lsan.supp.
-set(SUITE_TEST_ENV "")
+# Environment of every test. The programs speak the system's language; tests run in the C
+# locale (German) whatever the machine's locale is, and choose English themselves where they
+# test it. In a checked build, leaks inside system libraries that we cannot mend are listed,
+# one commented line each, in scripts/lsan.supp.
+set(SUITE_TEST_ENV "LANG=C.UTF-8" "LANGUAGE=" "LC_ALL=" "LC_MESSAGES=")
 if(SUITE_SANITIZE OR SUITE_FUZZ)
-  set(SUITE_TEST_ENV
+  list(APPEND SUITE_TEST_ENV
       "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

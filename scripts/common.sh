@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth x11-utils libxcb1-dev libgl1-mesa-dri fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   shared-mime-info desktop-file-utils appstream xdotool dpkg-dev lintian man-db groff-base
-  qt6-translations-l10n poppler-utils locales
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev poppler-utils locales
   clang libclang-rt-14-dev ccache
 )
 
