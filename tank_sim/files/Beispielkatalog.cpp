@@ -441,6 +441,23 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 10, 40, 84, 40, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 60);
          }},
+        {"25_lloyd.oxq", "Reflexion", "Lloydscher Spiegel",
+         "Direkte und an der Wand zurückgeworfene Welle überlagern sich wie die von Erreger und "
+         "Spiegelbild; die Wand spiegelt ohne Phasensprung: an der Wand ein Maximum, Minima bei "
+         "Gangunterschied λ/2, 3λ/2 …",
+         480,
+         [](S& s, A& a) {
+             // The source stands steeply above the wall. The water row in front of a wall has
+             // no diagonal coupling into it, which matters for waves running along the wall:
+             // towards grazing incidence the reflection turns from that of a free end into
+             // that of a fixed one (at λ = 12 a phase of 25° at 30° to the wall, 79° at 10°).
+             // From 50° up it stays below 10°, as a real wall of a ripple tank reflects.
+             tank(s, 100, 100, false);
+             wand(s, 5, 2, 0, 1, 2);
+             punkt(s, 30, 37, 12, 0.3f);
+             schnitt(s, 50, 8, 50, 37, 0.8f);
+             anzeige(a, s, Farbe::Amplitude, 0.6f, 30);
+         }},
         // --- Stehende Wellen
         {"09_stehende_wellen.oxq", "Stehende Wellen",
          "Stehende Welle aus zwei gegenläufigen Wellen",

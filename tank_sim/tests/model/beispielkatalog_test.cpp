@@ -332,7 +332,9 @@ std::function<std::vector<TQuelle>(const TSimulation&)> Erregerquellen(std::vect
 // The one exciter and its mirror images in walls whose water-side faces lie at the given
 // rows (waagrecht) and columns (senkrecht): a wall reflects without a change of phase, so the
 // images swing in phase. Between the last water point and the first wall point lies the
-// mirror line, half a grid constant from each.
+// mirror line, half a grid constant from each. That holds for steep incidence; for waves
+// running nearly along a wall the lattice's reflection drifts towards a phase jump (see
+// Lloyd's mirror below), one reason for the loose tolerances of the reflection cases.
 std::function<std::vector<TQuelle>(const TSimulation&)>
 Spiegelquellen(std::vector<double> zeilen, std::vector<double> spalten) {
     return [zeilen, spalten](const TSimulation& s) {
@@ -553,6 +555,107 @@ TEST(Beispielphysik, StehendeWellenInKleinenSchritten) {
         const double naechster = l.back() > l.front() ? l.back() : l.front();
         EXPECT_NEAR(std::abs(f.spiegel - naechster), f.lambda / 4, 0.5);
     }
+}
+
+// --- Lloyd's mirror ----------------------------------------------------------------------------
+
+// The statement says how the wall reflects, and the test reads its claim from there: a wall
+// that reflects "ohne Phasensprung" makes the water at the wall an antinode (bright) and puts
+// the minima where the path difference to the mirror image is (m + ½)λ; one that reflects
+// "mit Phasensprung" makes the wall a node and puts the minima at mλ. Along the cut, which
+// runs at right angles to the wall, every minimum and maximum of the amplitude must lie at the
+// order the claim gives within 0.05, i.e. within 5 % of the local fringe spacing, and none may
+// be missing; the claim half a fringe off is refused by the same measurement.
+//
+// The mirror line lies half a grid constant in front of the wall: the last water row gets no
+// push from the wall cells (their coupling is 0), as if a copy of itself stood there. The
+// lattice carries waves a few per cent longer than the exciter's λ; the formula takes the
+// wavelength measured on the same lattice without the wall, as one would measure it with a
+// ruler before the experiment, since at order 3 the difference alone would be 13 % of a fringe.
+TEST(Beispielphysik, LloydscherSpiegelStreifenWieErregerUndSpiegelbild) {
+    const std::string datei = "25_lloyd.oxq";
+    const std::string& notiz = Beispiel(datei).notiz;
+    const bool ohne = notiz.find("ohne Phasensprung") != std::string::npos;
+    const bool mit = notiz.find("mit Phasensprung") != std::string::npos;
+    ASSERT_NE(ohne, mit) << "the statement says which reflection it is";
+    const bool sprung = mit;
+    NenntZahl(datei, sprung ? "an der Wand ein Minimum" : "an der Wand ein Maximum");
+    NenntZahl(datei, sprung ? "Gangunterschied λ, 2λ" : "Gangunterschied λ/2, 3λ/2");
+
+    auto s = Zeigen(datei);
+    ASSERT_EQ(s->Blenden.size(), 1u);
+    ASSERT_EQ(s->Erreger.size(), 1u);
+    const TBlendeGitter& wand = *s->Blenden.front();
+    const TErreger& e = *s->Erreger.front();
+    ASSERT_EQ(wand.Horvert, 0);
+    ASSERT_GT(e.y1, wand.y1 + wand.dicke) << "the source in front of the wall's lower face";
+    const double spiegel = wand.y1 + wand.dicke + 0.5;
+    const TPunkt quelle{double(e.x1), double(e.y1)}, bild{double(e.x1), 2 * spiegel - e.y1};
+
+    // The wavelength on the lattice: the phase slope along the row of the source, the same
+    // scenario without the wall.
+    double lambda = 0;
+    {
+        auto frei = Zeigen(datei);
+        frei->Blenden.clear();
+        frei->BlendenEintragen();
+        ASSERT_TRUE(BeispielVorlaufen(*frei, Beispiel(datei)));
+        std::vector<TPunkt> reihe;
+        for (int x = e.x1 + 6; x <= e.x1 + 30; ++x)
+            reihe.push_back({double(x), quelle.y});
+        const double f = e.frequenz;
+        const TZeiger z = Zeiger(*frei, reihe, Schritte(*frei, f, 2), 2 * Pi * f);
+        lambda = 2 * Pi / std::abs(Phasensteigung(z.a, 1.0));
+    }
+    EXPECT_NEAR(lambda, e.lambda, 0.06 * e.lambda) << "the lattice's waves";
+
+    // Along the cut, from the water row at the wall away from it.
+    const std::vector<TPunkt> p = ErsterSchnitt(*s);
+    ASSERT_EQ(s->Schnitte.front()->Horvert, 1);
+    ASSERT_DOUBLE_EQ(p.front().y, spiegel + 0.5) << "the cut starts at the wall";
+    const double f = e.frequenz;
+    const std::vector<double> w = Betraege(Zeiger(*s, p, Schritte(*s, f, 2), 2 * Pi * f).a);
+    // Order of interference at a place on the cut (refined sample index k).
+    auto ordnung = [&](double k) {
+        const TPunkt q{p.front().x, p.front().y + k};
+        return (std::hypot(q.x - bild.x, q.y - bild.y) -
+                std::hypot(q.x - quelle.x, q.y - quelle.y)) /
+               lambda;
+    };
+    // Distance of an order from the nearest one of the form m + versatz.
+    auto abweichung = [](double o, double versatz) {
+        return std::abs(o - versatz - std::round(o - versatz));
+    };
+    const int umfeld = e.lambda / 4;
+    const std::vector<double> minima = Minima(w, 0.8, umfeld);
+    const std::vector<double> maxima = Maxima(w, 0.1, umfeld);
+    SCOPED_TRACE("minima " + ::testing::PrintToString(minima) + " maxima " +
+                 ::testing::PrintToString(maxima) + " lambda " + std::to_string(lambda));
+    const double versatzMinimum = sprung ? 0.0 : 0.5, versatzMaximum = sprung ? 0.5 : 0.0;
+    double gegenteil = 1.0; // how well the claim half a fringe off would fit, at best
+    for (double m : minima) {
+        EXPECT_LE(abweichung(ordnung(m), versatzMinimum), 0.05) << "minimum at " << m;
+        gegenteil = std::min(gegenteil, abweichung(ordnung(m), versatzMaximum));
+    }
+    for (double m : maxima) {
+        EXPECT_LE(abweichung(ordnung(m), versatzMaximum), 0.05) << "maximum at " << m;
+        gegenteil = std::min(gegenteil, abweichung(ordnung(m), versatzMinimum));
+    }
+    EXPECT_GT(gegenteil, 0.4) << "the opposite claim would fit too";
+    // None missing: as many minima on the cut as the formula has orders m + versatz between
+    // its ends (the order grows from the wall along the cut).
+    const double o0 = ordnung(0), o1 = ordnung(double(p.size() - 1));
+    const int sollMinima = int(std::floor(o1 - versatzMinimum) - std::floor(o0 - versatzMinimum));
+    EXPECT_GE(sollMinima, 3) << "a cut with several fringes";
+    EXPECT_EQ(int(minima.size()), sollMinima);
+    // The kind of fringe at the wall: the water row at the wall swings at least 80 % as high as
+    // the nearest maximum (an antinode), or at most 20 % (a node).
+    ASSERT_FALSE(maxima.empty());
+    const double amWand = w.front(), naechstesMaximum = w[std::size_t(std::lround(maxima.front()))];
+    if (sprung)
+        EXPECT_LT(amWand, 0.2 * naechstesMaximum);
+    else
+        EXPECT_GT(amWand, 0.8 * naechstesMaximum);
 }
 
 // --- slits and gratings ------------------------------------------------------------------------
