@@ -2,13 +2,9 @@
 
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
-#include "files/Beispielkatalog.h"
-#include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
-#include "ui/Bildexport.h"
 #include "ui/Eigenschaftsseiten.h"
 #include "ui/Entwurfsansicht.h"
-#include "ui/FBeispiele.h"
 #include "ui/Fliesslayout.h"
 #include "ui/Knopfbreite.h"
 #include "ui/PainterZeichenflaeche.h"
@@ -16,24 +12,16 @@
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -42,110 +30,11 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace {
 
 const QString Haupttitel = QStringLiteral("Ondrivalsen 1.2 Hauptfenster");
-const QString DateiFilter = QStringLiteral("Ondrivalsenn-Datei (*.oxq)");
-
-// Windows virtual-key codes: the caption shows the code a key press reports, and the users of
-// this program (and its help text) know those numbers, e.g. 37 for arrow left.
-int VirtuellerTastencode(const QKeyEvent* ev) {
-    const int k = ev->key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k; // 65..90, same as Qt
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return (ev->modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Print:
-        return 44;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Meta:
-        return 91;
-    case Qt::Key_Menu:
-        return 93;
-    case Qt::Key_Asterisk:
-        return 106;
-    case Qt::Key_Plus:
-        return (ev->modifiers() & Qt::KeypadModifier) ? 107 : 187;
-    case Qt::Key_Minus:
-        return (ev->modifiers() & Qt::KeypadModifier) ? 109 : 189;
-    case Qt::Key_Slash:
-        return (ev->modifiers() & Qt::KeypadModifier) ? 111 : 191;
-    case Qt::Key_NumLock:
-        return 144;
-    case Qt::Key_ScrollLock:
-        return 145;
-    case Qt::Key_Comma:
-        return 188;
-    case Qt::Key_Period:
-        return 190;
-    case Qt::Key_Semicolon:
-        return 186;
-    case Qt::Key_Equal:
-        return 187;
-    case Qt::Key_NumberSign:
-        return 191;
-    case Qt::Key_Odiaeresis:
-        return 192;
-    case Qt::Key_ssharp:
-        return 219;
-    case Qt::Key_Udiaeresis:
-        return 186;
-    case Qt::Key_Adiaeresis:
-        return 222;
-    case Qt::Key_Less:
-    case Qt::Key_Greater:
-        return 226;
-    default:
-        break;
-    }
-    // Anything else: the platform's own code, which at least tells keys apart.
-    return static_cast<int>(ev->nativeVirtualKey());
-}
 
 QString Zahl(int n) {
     return QString::number(n);
@@ -838,69 +727,6 @@ void TFMain::AnsichtGroesseGeaendert() {
     Neuzeichnen();
 }
 
-// --- keys ------------------------------------------------------------------------------------
-
-bool TFMain::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() == QEvent::KeyPress && obj->isWidgetType()) {
-        if (TasteVerarbeiten(static_cast<QKeyEvent*>(ev))) return true;
-    }
-    return QWidget::eventFilter(obj, ev);
-}
-
-void TFMain::keyPressEvent(QKeyEvent* ev) {
-    if (!TasteVerarbeiten(ev)) QWidget::keyPressEvent(ev);
-}
-
-bool TFMain::TasteVerarbeiten(QKeyEvent* ev) {
-    if (PCMain->currentWidget() != TS2D) return false;
-    QWidget* fokus = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(fokus)) return false;
-    setWindowTitle(Zahl(VirtuellerTastencode(ev)));
-    bool verbraucht = false;
-    TSimulation& s = *Simulation;
-    TWannenObjekt* o = Auswahl;
-    switch (ev->key()) {
-    case Qt::Key_Left:
-        if (o && o->x1 > 0) --o->x1, --o->x2;
-        verbraucht = true;
-        break;
-    case Qt::Key_Up:
-        if (o && o->y1 > 0) --o->y1, --o->y2;
-        verbraucht = true;
-        break;
-    case Qt::Key_Right:
-        if (o && o->x2 < s.xmax) ++o->x1, ++o->x2;
-        verbraucht = true;
-        break;
-    case Qt::Key_Down:
-        if (o && o->y2 < s.ymax) ++o->y1, ++o->y2;
-        verbraucht = true;
-        break;
-    case Qt::Key_Delete:
-        BLoeschenClick();
-        verbraucht = true;
-        break;
-    case Qt::Key_Escape:
-        // Escape gives up a placement that has not begun yet, as the
-        // press outside the tank does.
-        if (Modus >= 1 && Modus <= 6) {
-            PlatzierenAbbrechen();
-            PaintBox1->setCursor(Qt::ArrowCursor);
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (verbraucht) {
-        // Moving does not run Aktualisieren(): the display gains of moved zones and exciters
-        // follow at the next operation that rebuilds them.
-        Neuzeichnen();
-        SeiteZeigen();
-    }
-    return verbraucht;
-}
-
 // --- buttons ---------------------------------------------------------------------------------
 
 void TFMain::BLoeschenClick() {
@@ -974,193 +800,6 @@ void TFMain::BInformationClick() {
 
 void TFMain::BSimulationClick() {
     Simu3d->Zeigen(*Simulation);
-}
-
-void TFMain::SBNeuClick() {
-    if (!Frage(QStringLiteral("Warnung:"),
-               QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
-        return;
-    SzenarioVerlassen(false);
-    Simu3d->Verbergen();
-    Simulation->Neu();
-    Simu3d->NeuesSzenario();
-    Neuzeichnen();
-    Dateiname.clear();
-    TitelAuffrischen();
-    SeiteZeigen();
-    StandMerken();
-}
-
-void TFMain::TitelAuffrischen() {
-    setWindowTitle(QStringLiteral("Ondrivalsen:") + Dateiname);
-    Simu3d->TitelSetzen(Dateiname.isEmpty() ? QString() : QFileInfo(Dateiname).fileName());
-}
-
-// --- files -----------------------------------------------------------------------------------
-
-QString TFMain::DateiWaehlen(bool speichern, const QString& vorschlag) {
-    if (Dateiwahl) return Dateiwahl(speichern, vorschlag);
-    QFileDialog dialog(this, speichern ? QStringLiteral("Szenario speichern")
-                                       : QStringLiteral("Szenario öffnen"));
-    dialog.setNameFilter(DateiFilter);
-    dialog.setDefaultSuffix(QStringLiteral("oxq"));
-    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!vorschlag.isEmpty()) dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-void TFMain::SBOpenClick() {
-    BitteVielleichtZeigen(20, 3);
-    const QString pfad = DateiWaehlen(false, QString());
-    if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
-    DateiOeffnen(pfad);
-}
-
-void TFMain::BBeispieleClick() {
-    QString pfad;
-    if (Beispielwahl) {
-        pfad = Beispielwahl();
-    } else {
-        TFBeispiele galerie(QString(), this);
-        if (galerie.exec() == QDialog::Accepted) pfad = galerie.gewaehlteDatei();
-    }
-    if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
-    // An example is a template: saving proposes its name in the user's folder, not the
-    // installed file.
-    if (DateiOeffnen(pfad)) {
-        Dateiname = QFileInfo(pfad).fileName();
-        TitelAuffrischen();
-        // An example is there to be seen: its run-up computed, shown running in 3D.
-        if (const TBeispiel* b = BeispielZuDatei(Dateiname.toStdString())) {
-            if (BeispielVorlaufen(*Simulation, *b)) {
-                Simu3d->Zeigen(*Simulation);
-                Simu3d->Fortsetzen();
-            }
-        }
-    }
-}
-
-void TFMain::BBildSpeichernClick() {
-    const QString vorschlag = BildVorschlag(Dateiname, QString());
-    const QString pfad = Bildwahl ? Bildwahl(vorschlag) : BildDateiWaehlen(this, vorschlag);
-    if (pfad.isEmpty()) return; // the dialog was cancelled
-    const std::optional<TBildFehler> fehler = BildSchreiben(Zeichenflaeche->bild(), pfad);
-    if (!fehler) return;
-    const QString text = BildFehlerText(pfad, *fehler);
-    if (Meldung) {
-        Meldung(BildFehlerTitel, text, false);
-        return;
-    }
-    QMessageBox box(this);
-    BildFehlerBoxEinrichten(box, text);
-    box.exec();
-}
-
-bool TFMain::VerwerfenErlaubt() {
-    if (Szenario->SpeichernInText() == GespeicherterStand) return true;
-    return Frage(QStringLiteral("Warnung:"),
-                 QStringLiteral("Das bestehende Szenario wurde geändert und nicht gespeichert. "
-                                "Es wird verworfen. OK?"),
-                 true);
-}
-
-void TFMain::StandMerken() {
-    GespeicherterStand = Szenario->SpeichernInText();
-}
-
-void TFMain::SBSaveClick() {
-    BitteVielleichtZeigen(20, 3);
-    const QString pfad = DateiWaehlen(true, Dateiname);
-    if (pfad.isEmpty()) return;
-    DateiSpeichern(pfad);
-}
-
-bool TFMain::DateiSpeichern(const QString& pfad) {
-    const std::string text = Szenario->SpeichernInText();
-    // Written to a temporary file beside the target and renamed at the end, so a failed
-    // save never leaves a half-written scenario in place of a good one.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        Frage(QStringLiteral("Fehler:"),
-              QStringLiteral("Das Szenario kann nicht unter „%1“ gespeichert werden: "
-                             "An diesem Ort darf nicht geschrieben werden oder der Ordner "
-                             "fehlt.")
-                  .arg(QDir::toNativeSeparators(pfad)),
-              false);
-        return false;
-    }
-    datei.write(text.data(), static_cast<qint64>(text.size()));
-    if (!datei.commit()) {
-        Frage(QStringLiteral("Fehler:"),
-              QStringLiteral("Das Szenario konnte nicht vollständig nach „%1“ geschrieben "
-                             "werden (ist der Datenträger voll?). Die Datei wurde nicht "
-                             "verändert.")
-                  .arg(QDir::toNativeSeparators(pfad)),
-              false);
-        return false;
-    }
-    Dateiname = QFileInfo(pfad).absoluteFilePath();
-    TitelAuffrischen();
-    StandMerken();
-    return true;
-}
-
-bool TFMain::DateiOeffnen(const QString& pfad) {
-    QString fehler;
-    if (Laden(pfad, fehler)) return true;
-    Frage(QStringLiteral("Fehler:"), fehler, false);
-    return false;
-}
-
-bool TFMain::Laden(const QString& pfad, QString& fehler) {
-    const QString anzeige = QDir::toNativeSeparators(pfad);
-    const QString bleibt = QStringLiteral("Das bisherige Szenario bleibt erhalten.");
-    // The reader opens regular files only: a pipe named *.oxq would block the window for
-    // good and a link to a device such as /dev/zero would never end.
-    std::string inhalt;
-    const TLoadSave::TEinlesen gelesen =
-        TLoadSave::DateiEinlesen(QFile::encodeName(pfad).toStdString(), inhalt);
-    if (gelesen != TLoadSave::TEinlesen::Ok) {
-        fehler = QString::fromStdString(TLoadSave::Meldung(gelesen, anzeige.toStdString())) +
-                 QLatin1Char(' ') + bleibt;
-        return false;
-    }
-
-    // Everything is read and checked before anything is taken over, so a damaged file leaves
-    // the current scenario as it was.
-    const TDateiErgebnis ergebnis = Szenario->LadenAusText(std::move(inhalt));
-    switch (ergebnis.status) {
-    case TDateiStatus::Ok:
-        break;
-    case TDateiStatus::KeinSzenario:
-        fehler = QStringLiteral("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das bisherige "
-                                "Szenario bleibt erhalten.")
-                     .arg(anzeige);
-        return false;
-    default:
-        fehler = QStringLiteral("Die Datei „%1“ konnte nicht geladen werden.\n\n%2\n\nDas "
-                                "bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige, QString::fromStdString(ergebnis.meldung));
-        return false;
-    }
-    Neuzeichnen();
-    Dateiname = QFileInfo(pfad).absoluteFilePath();
-    TitelAuffrischen();
-    SeiteZeigen();
-    StandMerken();
-    // The file's own barriers stay in it but take no part while it computes exactly.
-    if (Simulation->exakt && !Simulation->Blenden.empty()) ExaktBemerkung();
-    return true;
-}
-
-void TFMain::SzenarioVerlassen(bool exakt) {
-    ExaktSetzen(exakt);
-    AuswahlLoeschen();
-    Neuobjekt = nullptr;
-    PlatzierenAbbrechen();
-    Simu3d->Anhalten();
 }
 
 // --- window events -----------------------------------------------------------------------------
