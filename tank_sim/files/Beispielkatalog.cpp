@@ -456,7 +456,7 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              wand(s, 5, 2, 0, 1, 2);
              punkt(s, 30, 37, 12, 0.3f);
              schnitt(s, 50, 8, 50, 37, 0.8f);
-             anzeige(a, s, Farbe::Amplitude, 0.6f, 30);
+             anzeige(a, s, Farbe::Amplitude, 0.25f, 20, 0.55f, 0.8f);
          }},
         // --- Stehende Wellen
         {"09_stehende_wellen.oxq", "Stehende Wellen",
