@@ -3,7 +3,6 @@
 #include "drawing/Skalierung.h"
 #include "model/Laboraufbau.h"
 #include "model/Programmzustand.h"
-#include "ui/Bildschirm.h"
 
 #include <QEvent>
 #include <QFont>
@@ -45,7 +44,7 @@ QLabel* Wertanzeige(QWidget* eltern, int x, int y) {
 
 } // namespace
 
-TFormFeinheiten::TFormFeinheiten(TLaboraufbau& aufbau, QWidget* eltern)
+TFormFeinheiten::TFormFeinheiten(TLaboraufbau& aufbau, QPoint anker, int ppi, QWidget* eltern)
     : QDialog(eltern), A(aufbau) {
     setWindowTitle(QStringLiteral("Demonstration zur Wirkungsweise von d3_nach_d2"));
     // Dialog border with a title and nothing else: no close, minimise or help button.
@@ -80,20 +79,19 @@ TFormFeinheiten::TFormFeinheiten(TLaboraufbau& aufbau, QWidget* eltern)
             &TFormFeinheiten::ScrollBar_LeinwandUrsprungChange);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFeinheiten::BitBtn1Click);
 
-    FormCreate();
+    FormCreate(anker, ppi);
 }
 
-void TFormFeinheiten::FormCreate() {
+void TFormFeinheiten::FormCreate(QPoint anker, int ppi) {
     auto& p = Programm();
     const bool vorher = p.Rueckstellung;
     p.Rueckstellung = true;
     // The frame of the device panels: fonts corrected for screens that are not 96 ppi, the top
     // right corner at the panel anchor of the laboratory.
-    const TBildschirm schirm = TBildschirm::System();
     QFont schrift = font();
-    Schriften_anpassen(schirm.ppi, -11, {&schrift});
+    Schriften_anpassen(ppi, -11, {&schrift});
     setFont(schrift);
-    move(schirm.Panelanker_x() - Breite, schirm.Panelanker_y());
+    move(anker.x() - Breite, anker.y());
     ScrollBar_AugeLeinwand->setValue(A.Labor.Augabstand);
     ScrollBar_LeinwandUrsprung->setValue(A.Labor.Leinwandabstand);
     p.Rueckstellung = vorher;

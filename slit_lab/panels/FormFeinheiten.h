@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 
 #include <functional>
 
@@ -24,7 +25,10 @@ class TLaboraufbau;
 class TFormFeinheiten : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormFeinheiten(TLaboraufbau& aufbau, QWidget* eltern = nullptr);
+    // anker: the laboratory's panel anchor (its top right corner goes there); ppi: the
+    // laboratory's screen (fonts are corrected off 96 ppi), both as the laboratory window has
+    // them for the screen it was laid out for.
+    TFormFeinheiten(TLaboraufbau& aufbau, QPoint anker, int ppi, QWidget* eltern = nullptr);
 
     // Closes the source, aperture, lamp and screen panels (only one window is in front).
     std::function<void()> Panels_schliessen;
@@ -61,7 +65,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void FormCreate();
+    void FormCreate(QPoint anker, int ppi);
     // Projection and picture after a change of d0 or d.
     void Neu_zeichnen();
 

@@ -5,12 +5,12 @@
 #include "panels/FormLampe.h"
 #include "panels/FormQuelle.h"
 #include "panels/FormSchirm.h"
-#include "ui/Zarvoneltik.h"
 
-#include <QLabel>
+#include <QWidget>
 
-TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
-    TLaboraufbau& a = fenster.Lab();
+TGeraetefenster::TGeraetefenster(TLaboraufbau& a, QWidget& fenster, TTastenweiterleitung& tasten,
+                                 QPoint anker)
+    : fenster_(fenster), tasten_(tasten), anker_(anker) {
     quelle_ = std::make_unique<TFormQuelle>(a, &fenster);
     Einrichten(*quelle_);
     lampe_ = std::make_unique<TFormLampe>(a, &fenster);
@@ -19,25 +19,14 @@ TGeraetefenster::TGeraetefenster(TZarvoneltik& fenster) : fenster_(fenster) {
     Einrichten(*blende_);
     schirm_ = std::make_unique<TFormSchirm>(a, &fenster);
     Einrichten(*schirm_);
-    // The photo legend rows live in the window's three legend panels.
-    schirm_->Legende_schreiben = [f = &fenster](int k, const TFotolegendenzeile& z) {
-        if (k >= 1 && k <= 3) Fotolegende_anzeigen(f->Fotopanel[k - 1], k, z);
-    };
-    // After a zoom change the probe read-out, when up, shows the new scale at the last point.
-    schirm_->Positionsanzeige_erneuern = [f = &fenster] {
-        if (f->Panel_Position->isVisible())
-            f->Lab().Labor.Position_anzeigen(f->Druck_x, f->Druck_y);
-    };
 }
 
 TGeraetefenster::~TGeraetefenster() = default;
 
 void TGeraetefenster::Einrichten(TPanelrahmen& panel) {
-    TZarvoneltik* f = &fenster_;
-    panel.Anker_setzen(f->Panelanker_x, f->Panelanker_y);
-    panel.Tasten.Unten = [f](int t, Qt::KeyboardModifiers m) { return f->FormKeyDown(t, m); };
-    panel.Tasten.Hoch = [f](int t) { f->FormKeyUp(t); };
-    panel.Tasten.Zeichen = [f](QChar c) { return f->FormKeyPress(c); };
+    QWidget* f = &fenster_;
+    panel.Anker_setzen(anker_.x(), anker_.y());
+    panel.Tasten = &tasten_;
     panel.Fokus_zurueck = [f] {
         f->activateWindow();
         f->setFocus();
@@ -68,7 +57,7 @@ void TGeraetefenster::Oeffnen(int bauteil) {
     TPanelrahmen* p = Panel(bauteil);
     if (!p) return;
     // The window may have changed between window and full screen since the last opening.
-    p->Anker_setzen(fenster_.Panelanker_x, fenster_.Panelanker_y);
+    p->Anker_setzen(anker_.x(), anker_.y());
     p->show();
     p->raise();
     p->activateWindow();

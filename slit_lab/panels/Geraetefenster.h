@@ -1,16 +1,20 @@
 #pragma once
 // The device panels of one laboratory window, behind the window's TPanelschnittstelle: it
 // creates the panels hidden (after the window's model exists), hands each the window's anchor,
-// its key handlers and the way back to the window's keyboard focus, and opens and closes them by
-// component code (Tlabor::Bauteil_Quelle 1, _Blende 2, _Lampe 3, _Schirm 4). The window routes
-// the model's button calls (source and lamp power, the screen's Reset, check boxes and photos)
-// here so that the panels' controls follow.
+// the window's key forwarding (TTastenweiterleitung) and the way back to the window's keyboard
+// focus, and opens and closes them by component code (Tlabor::Bauteil_Quelle 1, _Blende 2,
+// _Lampe 3, _Schirm 4). The window routes the model's button calls (source and lamp power, the
+// screen's Reset, check boxes and photos) here so that the panels' controls follow. It knows the
+// window only as a QWidget (parent and focus) and as the key forwarding; what the screen panel
+// writes into the window (legend rows, the position read-out) the window connects itself.
 //
 // Each panel is a std::unique_ptr member created in the constructor and passed to Einrichten(),
 // with a case in Panel() and an accessor like FormQuelle(); Panel() is all that
 // Offen/Oeffnen/Schliessen need.
 
-#include "ui/Panelschnittstelle.h"
+#include "panels/Panelschnittstelle.h"
+
+#include <QPoint>
 
 #include <memory>
 
@@ -19,11 +23,16 @@ class TFormLampe;
 class TFormQuelle;
 class TFormSchirm;
 class TPanelrahmen;
-class TZarvoneltik;
+class TLaboraufbau;
+class TTastenweiterleitung;
+class QWidget;
 
 class TGeraetefenster : public TPanelschnittstelle {
 public:
-    explicit TGeraetefenster(TZarvoneltik& fenster);
+    // fenster: the laboratory window (the panels' parent, it takes the keyboard back when a
+    // panel closes); anker: where the panels put their top right corner (Panelanker_x/_y).
+    TGeraetefenster(TLaboraufbau& aufbau, QWidget& fenster, TTastenweiterleitung& tasten,
+                    QPoint anker);
     ~TGeraetefenster() override;
 
     bool Offen(int bauteil) const override;
@@ -56,7 +65,9 @@ public:
 private:
     void Einrichten(TPanelrahmen& panel);
 
-    TZarvoneltik& fenster_;
+    QWidget& fenster_;
+    TTastenweiterleitung& tasten_;
+    QPoint anker_;
     std::unique_ptr<TFormQuelle> quelle_;
     std::unique_ptr<TFormLampe> lampe_;
     std::unique_ptr<TFormBlende> blende_;

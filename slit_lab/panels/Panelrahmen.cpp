@@ -5,6 +5,7 @@
 #include "model/Laboraufbau.h"
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
+#include "panels/Tastenweiterleitung.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -237,10 +238,7 @@ bool TPanelrahmen::Taste_unten(QObject* ziel, QKeyEvent* e) {
     // A scroll bar with the focus moves with the arrows and the page keys; in the laboratory
     // they turn the assistant's pages, which must not happen while a bar is being set.
     if (qobject_cast<QScrollBar*>(ziel) && Dialogtaste(e->key())) return false;
-    if (Tasten.Unten && Tasten.Unten(e->key(), e->modifiers())) return true;
-    const QString t = e->text();
-    if (!t.isEmpty() && t.front().isPrint() && Tasten.Zeichen && Tasten.Zeichen(t.front()))
-        return true;
+    if (Tasten && Tasten->Taste_weiterleiten(*e)) return true;
     if (e->key() == Qt::Key_Escape) {
         close();
         return true;
@@ -253,7 +251,7 @@ bool TPanelrahmen::Taste_unten(QObject* ziel, QKeyEvent* e) {
 }
 
 void TPanelrahmen::Taste_hoch(QKeyEvent* e) {
-    if (!e->isAutoRepeat() && Tasten.Hoch) Tasten.Hoch(e->key());
+    if (!e->isAutoRepeat() && Tasten) Tasten->Taste_weiterleiten(*e);
 }
 
 bool TPanelrahmen::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -21,8 +21,8 @@
 //               visibility of the panel's window item (aBedienfensterQuelle, ...) is booked.
 //   Closing     FormClose (the window's close event): mark 0, the window item booked as closing,
 //               then Fokus_zurueck (the laboratory takes the keyboard again).
-//   Keys        Every key of the panel and its controls goes first to Tasten (the laboratory's
-//               FormKeyDown / FormKeyUp / FormKeyPress); a key the laboratory used goes no further.
+//   Keys        Every key of the panel and its controls goes first to Tasten (the laboratory,
+//               through its TTastenweiterleitung); a key the laboratory used goes no further.
 //               Escape closes the panel. With Dialogtasten_sperren (source and screen) PgUp, PgDn
 //               and the arrows never move the focus between controls; a scroll bar still moves.
 //   Refusal     Schieber_pruefen(scrollbar, item, modellwert) at the top of every scroll-bar
@@ -54,6 +54,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class TLaboraufbau;
+class TTastenweiterleitung;
 
 class TPanelrahmen : public QWidget {
     Q_OBJECT
@@ -100,14 +101,8 @@ public:
     std::function<void()> Fokus_zurueck;
 
     // --- keys -------------------------------------------------------------------------------
-    struct TTastenweg {
-        // Key by code; true when the laboratory used it.
-        std::function<bool(int taste, Qt::KeyboardModifiers mod)> Unten;
-        std::function<void(int taste)> Hoch;
-        // Key as a character; true when used.
-        std::function<bool(QChar zeichen)> Zeichen;
-    };
-    TTastenweg Tasten;
+    // Where the keys go first (not owned; null: the panel keeps its keys to itself).
+    TTastenweiterleitung* Tasten = nullptr;
     void Dialogtasten_sperren(bool sperren) { dialogtasten_gesperrt_ = sperren; }
     // The panel and every child pass their keys through the frame (call after building them).
     void Tasten_anmelden();

@@ -27,7 +27,13 @@
 //
 // The four device panels (TGeraetefenster: source, aperture, lamp, screen) sit behind
 // TPanelschnittstelle, which tests may replace by a recorder; the model's power-button calls
-// reach the panels' buttons through the window whatever is installed there. The sounds go
+// reach the panels' buttons through the window whatever is installed there. The panels hand
+// their keys back to the window through its TTastenweiterleitung, so the laboratory's keys work
+// whichever panel has the keyboard.
+//
+// Files: Zarvoneltik.cpp (creation, layout, showing, buttons, keys, the model's calls),
+// ZarvoneltikMaus.cpp (the mouse on picture, status bar, perspective control and photo legend),
+// ZarvoneltikMenue.cpp (menus, file commands, options, the character keys of the laboratory). The sounds go
 // through TKlangausgabe (silent until the program hands in its player).
 //
 // The guided course (TLehrgang: the assistant Wendrik in the top left corner, the menus
@@ -38,6 +44,7 @@
 #include "model/Fensterschnittstelle.h"
 #include "model/Laboraufbau.h"
 #include "panels/Fotolegendenkasten.h"
+#include "panels/Tastenweiterleitung.h"
 #include "ui/Bildschirm.h"
 
 #include <QImage>
@@ -64,8 +71,11 @@ class TVersuchsablage;
 class TTastenkuerzel;
 class QAction;
 class QMenu;
+class QMouseEvent;
 
-class TZarvoneltik : public QMainWindow, public TFensterschnittstelle {
+class TZarvoneltik : public QMainWindow,
+                     public TFensterschnittstelle,
+                     public TTastenweiterleitung {
     Q_OBJECT
 public:
     explicit TZarvoneltik(const TBildschirm& bildschirm, QWidget* eltern = nullptr);
@@ -211,6 +221,8 @@ public:
     bool Lampe_unterdrueckt() const;
     // A key that reached a child (the assistant's panel) as if it had reached the window.
     void Taste_weitergeben(QKeyEvent* e);
+    // TTastenweiterleitung: a key of a device panel, as if it had reached the window.
+    bool Taste_weiterleiten(const QKeyEvent& e) override;
     // Repaint the open device panels and the photo legend.
     void Bedienfenster_neu_zeichnen();
 
@@ -293,6 +305,7 @@ public:
     void Positionsanzeige_verbergen() override;
 
 protected:
+    // Keys of the window's controls go to the key handlers, mouse events to Maus_verteilen.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -300,6 +313,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // A mouse event on the picture, the perspective control, the status bar, the control group
+    // or the photo legend to its handlers (ZarvoneltikMaus.cpp); true when it was used up.
+    bool Maus_verteilen(QObject* objekt, QMouseEvent* m);
     void FormCreate();
     void FormShow();
     // Bedienung, its children and the photo legend for the current Faktor; luecke is the gap
@@ -329,7 +345,7 @@ private:
     // the handler of its control, which asks the course.
     bool Laborzeichen(QChar zeichen);
     // The key handlers for one key press; true when they used it.
-    bool Taste_verwenden(QKeyEvent* e);
+    bool Taste_verwenden(const QKeyEvent& e);
     // The file name part of Dateiname into status panel 7.
     void Dateiname_zeigen();
     // The save dialog proposing the user's name; empty after a cancel.

@@ -40,7 +40,7 @@ protected:
 
     // A fresh window, as the laboratory creates it, with both hooks recorded.
     std::unique_ptr<TFormFeinheiten> Fenster() {
-        auto f = std::make_unique<TFormFeinheiten>(aufbau);
+        auto f = std::make_unique<TFormFeinheiten>(aufbau, QPoint(1020, 23), 96);
         f->Panels_schliessen = [this] { protokoll.push_back("panels zu"); };
         f->Neu_gezeichnet = [this] { protokoll.push_back("neu gezeichnet"); };
         return f;

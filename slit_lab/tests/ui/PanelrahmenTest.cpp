@@ -7,6 +7,7 @@
 #include "model/Laboraufbau.h"
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
+#include "panels/Tastenweiterleitung.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -186,19 +187,26 @@ TEST_F(PanelrahmenTest, TitleAndFontByLanguage) {
     EXPECT_EQ(TPanelrahmen::Beschriftung(312), QString::fromStdString(Sprachtext(312)) + ":");
 }
 
+// The laboratory as the panels see it: one forwarding call; it records every key and uses S
+// and the character v.
+struct TTastenprotokoll : TTastenweiterleitung {
+    std::vector<int> unten, hoch;
+    bool Taste_weiterleiten(const QKeyEvent& e) override {
+        if (e.type() == QEvent::KeyRelease) {
+            hoch.push_back(e.key());
+            return false;
+        }
+        unten.push_back(e.key());
+        return e.key() == Qt::Key_S || e.text() == "v";
+    }
+};
+
 TEST_F(PanelrahmenTest, KeysGoToTheLaboratoryFirst) {
     TProbepanel p(*lab, aBedienfensterQuelle);
-    std::vector<int> unten, hoch;
-    std::vector<QChar> zeichen;
-    p.Tasten.Unten = [&](int t, Qt::KeyboardModifiers) {
-        unten.push_back(t);
-        return t == Qt::Key_S;
-    };
-    p.Tasten.Hoch = [&](int t) { hoch.push_back(t); };
-    p.Tasten.Zeichen = [&](QChar c) {
-        zeichen.push_back(c);
-        return c == 'v';
-    };
+    TTastenprotokoll labor;
+    p.Tasten = &labor;
+    std::vector<int>& unten = labor.unten;
+    std::vector<int>& hoch = labor.hoch;
     p.show();
     auto druecken = [&](QWidget* ziel, int taste, const QString& text) {
         QKeyEvent d(QEvent::KeyPress, taste, Qt::NoModifier, text);
@@ -211,8 +219,6 @@ TEST_F(PanelrahmenTest, KeysGoToTheLaboratoryFirst) {
     druecken(p.Knopf, Qt::Key_V, "v");
     EXPECT_EQ(unten, (std::vector<int>{Qt::Key_S, Qt::Key_V}));
     EXPECT_EQ(hoch, (std::vector<int>{Qt::Key_S, Qt::Key_V}));
-    // "s" was used as a key, so it is not offered as a character.
-    EXPECT_EQ(zeichen, (std::vector<QChar>{'v'}));
 
     // An arrow on the scroll bar still moves it; with the dialog-key rule the radio button
     // keeps it away from focus navigation.

@@ -5,7 +5,7 @@
 #include "model/Programmzustand.h"
 #include "model/Sprache.h"
 #include "ui/Klangausgabe.h"
-#include "ui/Panelschnittstelle.h"
+#include "panels/Panelschnittstelle.h"
 #include "ui/Zarvoneltik.h"
 
 #include <QImage>

@@ -381,16 +381,19 @@ TEST(ZarvoneltikFotolegende, ZiehenVerschiebtDieGruppe) {
 } // namespace
 
 // "*" opens the projection demonstration modally over the laboratory; opening it closes the
-// device panels, and the laboratory shows the picture it draws.
+// device panels, and the laboratory shows the picture it draws. It stands at the laboratory's
+// panel anchor, that of the screen the laboratory was laid out for (not the system's).
 TEST(ZarvoneltikFeinheiten, SternOeffnetDieDemonstration) {
     TFensterprobe p(1280, 1024);
     p.panels.Oeffnen(Tlabor::Bauteil_Schirm);
     QString titel;
+    QPoint lage;
     bool panel_offen = true;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         titel = modal->windowTitle();
+        lage = modal->pos();
         panel_offen = p.panels.Offen(Tlabor::Bauteil_Schirm);
         auto* f = qobject_cast<TFormFeinheiten*>(modal);
         ASSERT_NE(f, nullptr);
@@ -399,6 +402,8 @@ TEST(ZarvoneltikFeinheiten, SternOeffnetDieDemonstration) {
     });
     QTest::keyClick(p.w.get(), '*');
     EXPECT_EQ(titel, "Demonstration zur Wirkungsweise von d3_nach_d2");
+    // 1280 x 1024: the anchor (1148, 151) of a 1024 x 768 area centred on that screen.
+    EXPECT_EQ(lage, QPoint(1148 - TFormFeinheiten::Breite, 151));
     EXPECT_FALSE(panel_offen);
     EXPECT_EQ(p.L().Leinwandabstand, 800);
     EXPECT_EQ(p.L().Augabstand, 5000);

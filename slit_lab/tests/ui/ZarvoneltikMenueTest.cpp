@@ -5,6 +5,7 @@
 #include "panels/FormBlende.h"
 #include "panels/FormSchirm.h"
 #include "panels/Geraetefenster.h"
+#include "panels/Panelrahmen.h"
 #include "ui/Assipanel.h"
 #include "ui/Lehrgang.h"
 #include "ui/Tastenkuerzel.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -308,6 +310,37 @@ TEST_F(ZarvoneltikMenue, CharacterKeysActOnceFromAnyControl) {
 // "z" steps from the zoom the screen has, also after a change of particle type has set it
 // while the screen panel's list still shows the old one (steel balls 1 x, then caesium: the
 // next step of caesium's zoom, not 10 x).
+// Each device panel hands its keys to the laboratory through the window's key forwarding: a
+// view key, S held and released for Speed, F1 for the key table, all from a control inside the
+// panel, whichever panel it is.
+TEST_F(ZarvoneltikMenue, KeysOfEveryDevicePanelReachTheLaboratory) {
+    TFensterprobe p(1024, 768);
+    TZarvoneltik& w = *p.w;
+    TLaboraufbau& A = p.lab();
+    w.Quelle_schalten();
+    ASSERT_TRUE(A.Quelle.An);
+    const auto senden = [](QWidget* ziel, QEvent::Type typ, int taste, const QString& text) {
+        QKeyEvent e(typ, taste, Qt::NoModifier, text);
+        QApplication::sendEvent(ziel, &e);
+    };
+    for (int b = Tlabor::Bauteil_Quelle; b <= Tlabor::Bauteil_Schirm; ++b) {
+        SCOPED_TRACE(b);
+        TPanelrahmen* panel = w.Geraete().Panel(b);
+        ASSERT_NE(panel, nullptr);
+        QWidget* ziel = panel->findChildren<QWidget*>().value(0, panel);
+        w.Ansicht_waehlen(3);
+        senden(ziel, QEvent::KeyPress, Qt::Key_V, "v");
+        EXPECT_EQ(A.Labor.Ansicht, 1);
+        senden(ziel, QEvent::KeyPress, Qt::Key_S, "s");
+        EXPECT_TRUE(A.Versuch.Speed);
+        senden(ziel, QEvent::KeyRelease, Qt::Key_S, "s");
+        EXPECT_FALSE(A.Versuch.Speed);
+        const bool tabelle = w.GroupBox_Kuerzel->isVisible();
+        senden(ziel, QEvent::KeyPress, Qt::Key_F1, "");
+        EXPECT_NE(w.GroupBox_Kuerzel->isVisible(), tabelle);
+    }
+}
+
 TEST_F(ZarvoneltikMenue, TheZoomKeyStepsFromTheCurrentZoom) {
     TFensterprobe p(1024, 768);
     TZarvoneltik& w = *p.w;
