@@ -698,15 +698,18 @@ TEST(Beispielphysik, DoppelspaltStreifenabstand) {
 
 // Grating directions: the field along the row just behind the slits is taken apart into plane
 // waves (its angular spectrum over sin α); the strong ones run where sin α = m·λ/g, whatever
-// the number of slits, and with more slits each direction is sharper.
+// the number of slits. Between two neighbouring principal maxima N slits give N − 1 zeros and
+// so N − 2 weak secondary maxima; the principal maxima narrow as 1/N (full width at half
+// amplitude 1.21·λ/(N·g) in sin α, from sin(Nx)/(N·sin x) = 1/2 at N·x = 1.9).
 struct TGitterFall {
     const char* datei;
     int spalte;
     double lambda, g;
     std::vector<double> sinus; // directions of the principal maxima (sin α)
+    const char* text;          // what the statement says of the secondary maxima, or null
 };
 
-// Half width (in sin α) of the peak at sin α = 0 and the peaks found.
+// Full width at half height (in sin α) of the peak at sin α = 0, and the peaks found.
 struct TWinkelspektrum {
     std::vector<double> spektrum; // |amplitude| at sin α = −1, −0.995, … 1
     std::vector<double> spitzen;
@@ -743,11 +746,11 @@ TWinkelspektrum Winkelspektrum(TSimulation& s, double lambda) {
 
 TEST(Beispielphysik, GitterMaximaBeiSinusMLambdaDurchG) {
     const TGitterFall faelle[] = {
-        {"20_dreifachspalt.oxq", 3, 5, 8, {-0.625, 0, 0.625}},
-        {"21_fuenf_spalte.oxq", 5, 5, 8, {-0.625, 0, 0.625}},
-        {"22_zehn_spalte.oxq", 10, 5, 8, {-0.625, 0, 0.625}},
-        {"31_gitter_lange_welle.oxq", 10, 6, 8, {-0.75, 0, 0.75}},
-        {"05_gitter.oxq", 8, 5, 12, {-10.0 / 12, -5.0 / 12, 0, 5.0 / 12, 10.0 / 12}},
+        {"20_dreifachspalt.oxq", 3, 5, 8, {-0.625, 0, 0.625}, "N − 2 = 1 schwaches Nebenmaximum"},
+        {"21_fuenf_spalte.oxq", 5, 5, 8, {-0.625, 0, 0.625}, "N − 2 = 3 schwache Nebenmaxima"},
+        {"22_zehn_spalte.oxq", 10, 5, 8, {-0.625, 0, 0.625}, "N − 2 = 8 kleine Nebenmaxima"},
+        {"31_gitter_lange_welle.oxq", 10, 6, 8, {-0.75, 0, 0.75}, nullptr},
+        {"05_gitter.oxq", 8, 5, 12, {-10.0 / 12, -5.0 / 12, 0, 5.0 / 12, 10.0 / 12}, nullptr},
     };
     std::map<int, double> breite;
     for (const auto& f : faelle) {
@@ -763,11 +766,30 @@ TEST(Beispielphysik, GitterMaximaBeiSinusMLambdaDurchG) {
         for (std::size_t k = 0; k < f.sinus.size(); ++k)
             EXPECT_NEAR(w.spitzen[k], f.sinus[k], 0.04) << "order " << k;
         if (f.lambda == 5 && f.g == 8) breite[f.spalte] = w.halbwertsbreite;
+        // Secondary maxima: every local maximum of the spectrum between two principal maxima
+        // (clear of their flanks) that rises above 3 % of the middle one; each stays below 40 %
+        // of it (for three slits a third).
+        if (f.text) NenntZahl(f.datei, f.text);
+        const std::size_t mitte = w.spektrum.size() / 2;
+        const std::vector<double> alle = Maxima(w.spektrum, 0.03, 4);
+        for (std::size_t k = 1; k < w.spitzen.size(); ++k) {
+            int neben = 0;
+            for (double m : alle) {
+                const double si = -1.0 + 0.005 * m;
+                if (si <= w.spitzen[k - 1] + 0.02 || si >= w.spitzen[k] - 0.02) continue;
+                ++neben;
+                EXPECT_LT(w.spektrum[std::size_t(std::lround(m))], 0.4 * w.spektrum[mitte])
+                    << "secondary maximum at sin α = " << si;
+            }
+            EXPECT_EQ(neben, f.spalte - 2) << "between orders " << k - 1 << " and " << k;
+        }
     }
-    // More slits, sharper maxima: roughly as 1/N.
-    EXPECT_LT(breite[5], 0.8 * breite[3]);
-    EXPECT_LT(breite[10], 0.8 * breite[5]);
-    EXPECT_LT(breite[10], 0.5 * breite[3]);
+    // More slits, sharper principal maxima: their width goes as 1/N; ten slits give about a
+    // third of the width of three.
+    for (int n : {5, 10})
+        EXPECT_NEAR(breite[n] / breite[3], 3.0 / n, 0.1 * 3.0 / n) << n << " slits";
+    EXPECT_NEAR(breite[3], 1.21 * 5 / (3 * 8), 0.1 * breite[3]);
+    NenntZahl("22_zehn_spalte.oxq", "etwa ein Drittel so breit");
     NenntZahl("20_dreifachspalt.oxq", "0,625");
     NenntZahl("21_fuenf_spalte.oxq", "0,625");
     NenntZahl("22_zehn_spalte.oxq", "0,625");
