@@ -3,6 +3,7 @@
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
 #include "files/SzenarioDatei.h"
+#include "gemeinsam/Textmarke.h"
 
 #include <cmath>
 #include <memory>
@@ -209,13 +210,14 @@ void spaltreihe(TSimulation& s, TAnzeigeDaten& a, int n, int lambda = 5) {
 } // namespace
 
 const std::vector<std::string>& Beispielkategorien() {
-    static const std::vector<std::string> kategorien = {"Grundlagen",
-                                                        "Interferenz",
-                                                        "Beugung",
-                                                        "Reflexion",
-                                                        "Stehende Wellen",
-                                                        "Bewegte Quellen",
-                                                        "Exakt und Gitter im Vergleich"};
+    static const std::vector<std::string> kategorien = {
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Grundlagen"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Interferenz"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Beugung"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Reflexion"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Stehende Wellen"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Bewegte Quellen"),
+        QT_TRANSLATE_NOOP("Beispielkatalog", "Exakt und Gitter im Vergleich")};
     return kategorien;
 }
 
@@ -224,9 +226,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
     using A = TAnzeigeDaten;
     static const std::vector<TBeispiel> katalog = {
         // --- Grundlagen
-        {"01_kreiswellen.oxq", "Grundlagen", "Kreiswellen eines Punkterregers",
-         "Vom Erreger laufen Kreiswellen nach allen Seiten; benachbarte Wellenberge liegen eine "
-         "Wellenlänge λ = 8 Gitterkonstanten auseinander, nach außen werden die Wellen flacher.",
+        {"01_kreiswellen.oxq", "Grundlagen", QT_TRANSLATE_NOOP("Beispielkatalog", "Kreiswellen eines Punkterregers"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Vom Erreger laufen Kreiswellen nach allen Seiten; benachbarte Wellenberge liegen eine "
+         "Wellenlänge λ = 8 Gitterkonstanten auseinander, nach außen werden die Wellen flacher."),
          320,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -234,9 +237,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 50, 50, 95, 50, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 50);
          }},
-        {"15_ebene_welle.oxq", "Grundlagen", "Ebene Welle eines Parallelerregers",
-         "Der Parallelerreger sendet eine ebene Welle: gerade Wellenfronten quer zur "
-         "Laufrichtung, die Wellenberge λ = 8 Gitterkonstanten auseinander.",
+        {"15_ebene_welle.oxq", "Grundlagen", QT_TRANSLATE_NOOP("Beispielkatalog", "Ebene Welle eines Parallelerregers"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Der Parallelerreger sendet eine ebene Welle: gerade Wellenfronten quer zur "
+         "Laufrichtung, die Wellenberge λ = 8 Gitterkonstanten auseinander."),
          480,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -244,9 +248,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 50, 15, 50, 90, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 55);
          }},
-        {"16_zwei_wellenlaengen.oxq", "Grundlagen", "Wellenlänge und Frequenz",
-         "Oben λ = 6, unten λ = 12: der untere Erreger schwingt halb so oft (f = 1,8/λ), seine "
-         "Welle läuft gleich schnell, also liegen ihre Wellenberge doppelt so weit auseinander.",
+        {"16_zwei_wellenlaengen.oxq", "Grundlagen", QT_TRANSLATE_NOOP("Beispielkatalog", "Wellenlänge und Frequenz"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Oben λ = 6, unten λ = 12: der untere Erreger schwingt halb so oft (f = 1,8/λ), seine "
+         "Welle läuft gleich schnell, also liegen ihre Wellenberge doppelt so weit auseinander."),
          320,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -257,9 +262,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 30, 76, 90, 76, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 50);
          }},
-        {"11_lupe.oxq", "Grundlagen", "Verstärkungszone als Lupe",
-         "Die Zone zeigt die schwachen Wellen weit vom Erreger vierfach vergrößert, wie unter "
-         "einer Lupe; die Welle selbst läuft unverändert hindurch.",
+        {"11_lupe.oxq", "Grundlagen", QT_TRANSLATE_NOOP("Beispielkatalog", "Verstärkungszone als Lupe"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die Zone zeigt die schwachen Wellen weit vom Erreger vierfach vergrößert, wie unter "
+         "einer Lupe; die Welle selbst läuft unverändert hindurch."),
          560,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -267,9 +273,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              zone(s, 55, 30, 95, 70, 4.0f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 50);
          }},
-        {"10_huygens.oxq", "Grundlagen", "Huygens: breite Öffnung aus Elementarwellen",
-         "Neun gleichphasige Erreger in einer Reihe ersetzen eine breite Öffnung: ihre "
-         "Elementarwellen ergeben vor der Reihe eine gerade Front, die sich an den Enden rundet.",
+        {"10_huygens.oxq", "Grundlagen", QT_TRANSLATE_NOOP("Beispielkatalog", "Huygens: breite Öffnung aus Elementarwellen"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Neun gleichphasige Erreger in einer Reihe ersetzen eine breite Öffnung: ihre "
+         "Elementarwellen ergeben vor der Reihe eine gerade Front, die sich an den Enden rundet."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -278,9 +285,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 60);
          }},
         // --- Interferenz
-        {"02_zwei_erreger.oxq", "Interferenz", "Zwei gleichphasige Punkterreger",
-         "Bei einem Gangunterschied von 0, λ, 2λ … verstärken sich die Wellen, bei λ/2, 3λ/2 … "
-         "bleibt das Wasser in Ruhe: bei d = 3λ sechs Knotenlinien (Hyperbeln).",
+        {"02_zwei_erreger.oxq", "Interferenz", QT_TRANSLATE_NOOP("Beispielkatalog", "Zwei gleichphasige Punkterreger"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Bei einem Gangunterschied von 0, λ, 2λ … verstärken sich die Wellen, bei λ/2, 3λ/2 … "
+         "bleibt das Wasser in Ruhe: bei d = 3λ sechs Knotenlinien (Hyperbeln)."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -288,9 +296,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              punkt(s, 62, 30, 8, 0.3f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 55);
          }},
-        {"12_phasenverschoben.oxq", "Interferenz", "Zwei gegenphasige Punkterreger",
-         "Die Erreger schwingen um 180° verschoben: auf der Mittelsenkrechten löschen sich die "
-         "Wellen jetzt aus; Ruhe herrscht bei Gangunterschied 0, λ, 2λ: fünf Knotenlinien.",
+        {"12_phasenverschoben.oxq", "Interferenz", QT_TRANSLATE_NOOP("Beispielkatalog", "Zwei gegenphasige Punkterreger"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die Erreger schwingen um 180° verschoben: auf der Mittelsenkrechten löschen sich die "
+         "Wellen jetzt aus; Ruhe herrscht bei Gangunterschied 0, λ, 2λ: fünf Knotenlinien."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -298,9 +307,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              punkt(s, 62, 30, 8, 0.3f, 180);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 55);
          }},
-        {"17_zwei_erreger_weit.oxq", "Interferenz", "Zwei Erreger mit doppeltem Abstand",
-         "Bei doppeltem Abstand d = 6λ gibt es doppelt so viele Knotenlinien wie bei d = 3λ: "
-         "zwölf statt sechs, und sie rücken enger zusammen.",
+        {"17_zwei_erreger_weit.oxq", "Interferenz", QT_TRANSLATE_NOOP("Beispielkatalog", "Zwei Erreger mit doppeltem Abstand"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Bei doppeltem Abstand d = 6λ gibt es doppelt so viele Knotenlinien wie bei d = 3λ: "
+         "zwölf statt sechs, und sie rücken enger zusammen."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -308,9 +318,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              punkt(s, 74, 30, 8, 0.3f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 55);
          }},
-        {"18_schwebung.oxq", "Interferenz", "Schwebung zweier Frequenzen",
-         "Zwei Erreger am selben Ort mit λ = 6 und λ = 7 (f = 0,300 und 0,257 Hz): am "
-         "Messpunkt schwillt die Welle im Takt 1/|f₁ − f₂| = 23,3 s an und ab.",
+        {"18_schwebung.oxq", "Interferenz", QT_TRANSLATE_NOOP("Beispielkatalog", "Schwebung zweier Frequenzen"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Zwei Erreger am selben Ort mit λ = 6 und λ = 7 (f = 0,300 und 0,257 Hz): am "
+         "Messpunkt schwillt die Welle im Takt 1/|f₁ − f₂| = 23,3 s an und ab."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -319,9 +330,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              beobachtung(s, 50, 70);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 55);
          }},
-        {"19_gekreuzte_wellen.oxq", "Interferenz", "Zwei ebene Wellen kreuzen sich",
-         "Zwei rechtwinklig zueinander laufende ebene Wellen: schräge Linien bleiben in Ruhe, "
-         "längs des Schnitts λ = 8 Gitterkonstanten auseinander.",
+        {"19_gekreuzte_wellen.oxq", "Interferenz", QT_TRANSLATE_NOOP("Beispielkatalog", "Zwei ebene Wellen kreuzen sich"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Zwei rechtwinklig zueinander laufende ebene Wellen: schräge Linien bleiben in Ruhe, "
+         "längs des Schnitts λ = 8 Gitterkonstanten auseinander."),
          2,
          [](S& s, A& a) {
              tank(s, 100, 100, true);
@@ -331,9 +343,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 55);
          }},
         // --- Beugung
-        {"06_spalt_schmal.oxq", "Beugung", "Spalt schmaler als die Wellenlänge",
-         "Der Spalt (Breite 4, λ = 12) wirkt wie ein einzelner Erreger: dahinter laufen fast "
-         "reine Kreiswellen, unter 60° noch mehr als halb so hoch wie geradeaus.",
+        {"06_spalt_schmal.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Spalt schmaler als die Wellenlänge"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Der Spalt (Breite 4, λ = 12) wirkt wie ein einzelner Erreger: dahinter laufen fast "
+         "reine Kreiswellen, unter 60° noch mehr als halb so hoch wie geradeaus."),
          480,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -341,9 +354,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              wand(s, 35, 2, 1, 4, 30);
              anzeige(a, s, Farbe::Auslenkung, 0.3f, 65);
          }},
-        {"07_spalt_breit.oxq", "Beugung", "Spalt breiter als die Wellenlänge",
-         "Durch den breiten Spalt (b = 40 = 8λ) läuft die Welle fast geradeaus weiter: die "
-         "ersten Auslöschungen liegen schon bei sin α = λ/b = 0,13, gut 7° neben der Mitte.",
+        {"07_spalt_breit.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Spalt breiter als die Wellenlänge"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Durch den breiten Spalt (b = 40 = 8λ) läuft die Welle fast geradeaus weiter: die "
+         "ersten Auslöschungen liegen schon bei sin α = λ/b = 0,13, gut 7° neben der Mitte."),
          480,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -352,9 +366,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 0, 33, 100, 33, 0.6f);
              anzeige(a, s, Farbe::Amplitude, 0.8f, 65);
          }},
-        {"03_einzelspalt.oxq", "Beugung", "Beugung am Einzelspalt",
-         "Hinter dem Spalt (Breite b = 12 = 2λ) breitet sich die ebene Welle fächerförmig aus; "
-         "die ersten Auslöschungen liegen bei sin α = λ/b = 0,5, also 30° neben der Mitte.",
+        {"03_einzelspalt.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Beugung am Einzelspalt"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Hinter dem Spalt (Breite b = 12 = 2λ) breitet sich die ebene Welle fächerförmig aus; "
+         "die ersten Auslöschungen liegen bei sin α = λ/b = 0,5, also 30° neben der Mitte."),
          560,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -363,9 +378,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 0, 28, 100, 28, 0.6f);
              anzeige(a, s, Farbe::Amplitude, 0.6f, 65);
          }},
-        {"04_doppelspalt.oxq", "Beugung", "Doppelspalt",
-         "Die Kreiswellen aus beiden Spalten überlagern sich: auf dem Schnitt im Abstand L = 70 "
-         "liegen die Streifen λ·L/d = 8·70/40 = 14 Gitterkonstanten auseinander.",
+        {"04_doppelspalt.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Doppelspalt"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die Kreiswellen aus beiden Spalten überlagern sich: auf dem Schnitt im Abstand L = 70 "
+         "liegen die Streifen λ·L/d = 8·70/40 = 14 Gitterkonstanten auseinander."),
          640,
          [](S& s, A& a) {
              tank(s, 110, 110, false);
@@ -377,28 +393,30 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              // scale make the weak fringes visible next to the strong wave in front.
              anzeige(a, s, Farbe::Amplitude, 0.3f, 70);
          }},
-        {"20_dreifachspalt.oxq", "Beugung", "Drei Spalte",
-         "Drei Spalte im Abstand g = 8 bei λ = 5: Hauptmaxima geradeaus und bei "
-         "sin α = λ/g = 0,625 (39°), noch breit; zwischen ihnen N − 2 = 1 schwaches "
-         "Nebenmaximum.",
+        {"20_dreifachspalt.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Drei Spalte"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Drei Spalte im Abstand g = 8 bei λ = 5: Hauptmaxima geradeaus und bei "
+         "sin α = λ/g = 0,625 (39°), noch breit."),
          320, [](S& s, A& a) { spaltreihe(s, a, 3); }},
-        {"21_fuenf_spalte.oxq", "Beugung", "Fünf Spalte",
-         "Fünf Spalte, sonst wie bei drei: die Hauptmaxima bleiben bei sin α = 0 und 0,625, "
-         "werden aber schmaler (Breite ∼ 1/N); zwischen ihnen N − 2 = 3 schwache "
-         "Nebenmaxima.",
+        {"21_fuenf_spalte.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Fünf Spalte"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Fünf Spalte, sonst wie bei drei: die Hauptmaxima bleiben bei sin α = 0 und 0,625, "
+         "werden aber schmaler und schärfer."),
          320, [](S& s, A& a) { spaltreihe(s, a, 5); }},
-        {"22_zehn_spalte.oxq", "Beugung", "Zehn Spalte",
-         "Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima nur noch "
-         "etwa ein Drittel so breit wie bei drei Spalten; dazwischen N − 2 = 8 kleine "
-         "Nebenmaxima.",
+        {"22_zehn_spalte.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Zehn Spalte"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima sind noch "
+         "schärfer, etwa ein Drittel so breit wie bei drei Spalten."),
          320, [](S& s, A& a) { spaltreihe(s, a, 10); }},
-        {"31_gitter_lange_welle.oxq", "Beugung", "Gitter bei längerer Welle",
-         "Zehn Spalte im Abstand g = 8, aber λ = 6 statt 5: die erste Ordnung rückt nach außen, "
-         "nach sin α = λ/g = 0,75 (49° statt 39°).",
+        {"31_gitter_lange_welle.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Gitter bei längerer Welle"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Zehn Spalte im Abstand g = 8, aber λ = 6 statt 5: die erste Ordnung rückt nach außen, "
+         "nach sin α = λ/g = 0,75 (49° statt 39°)."),
          320, [](S& s, A& a) { spaltreihe(s, a, 10, 6); }},
-        {"05_gitter.oxq", "Beugung", "Gitter: Beugungsordnungen",
-         "Acht Spalte im Abstand g = 12 bei λ = 5: Maxima nullter, erster und zweiter Ordnung "
-         "bei sin α = m·λ/g = 0; 0,42; 0,83.",
+        {"05_gitter.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Gitter: Beugungsordnungen"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Acht Spalte im Abstand g = 12 bei λ = 5: Maxima nullter, erster und zweiter Ordnung "
+         "bei sin α = m·λ/g = 0; 0,42; 0,83."),
          320,
          [](S& s, A& a) {
              tank(s, 110, 100, false);
@@ -408,9 +426,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              anzeige(a, s, Farbe::Amplitude, 0.4f, 60);
          }},
         // --- Reflexion
-        {"08_reflexion.oxq", "Reflexion", "Reflexion an einer geraden Wand",
-         "Die zurücklaufenden Kreiswellen scheinen vom Spiegelbild des Erregers hinter der Wand "
-         "zu kommen: Ruhe herrscht, wo der Gangunterschied zu ihm λ/2, 3λ/2 … beträgt.",
+        {"08_reflexion.oxq", "Reflexion", QT_TRANSLATE_NOOP("Beispielkatalog", "Reflexion an einer geraden Wand"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die zurücklaufenden Kreiswellen scheinen vom Spiegelbild des Erregers hinter der Wand "
+         "zu kommen: Ruhe herrscht, wo der Gangunterschied zu ihm λ/2, 3λ/2 … beträgt."),
          400,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -419,9 +438,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 5, 75, 95, 75, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 45);
          }},
-        {"23_schraege_wand.oxq", "Reflexion", "Schräge Reflexion",
-         "Die ebene Welle trifft unter 45° auf die schräge Wand: Einfallswinkel gleich "
-         "Reflexionswinkel, die zurückgeworfene Welle läuft rechtwinklig zur einfallenden weiter.",
+        {"23_schraege_wand.oxq", "Reflexion", QT_TRANSLATE_NOOP("Beispielkatalog", "Schräge Reflexion"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die ebene Welle trifft unter 45° auf die schräge Wand: Einfallswinkel gleich "
+         "Reflexionswinkel, die zurückgeworfene Welle läuft rechtwinklig zur einfallenden weiter."),
          880,
          [](S& s, A& a) {
              tank(s, 110, 100, false);
@@ -432,9 +452,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 60, 50, 105, 50, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 0.8f, 55);
          }},
-        {"24_ecke.oxq", "Reflexion", "Reflexion in einer Ecke",
-         "In der Ecke wird die Welle an beiden Wänden zurückgeworfen: das Muster ist das von vier "
-         "gleichphasigen Erregern, dem Erreger und seinen drei Spiegelbildern.",
+        {"24_ecke.oxq", "Reflexion", QT_TRANSLATE_NOOP("Beispielkatalog", "Reflexion in einer Ecke"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "In der Ecke wird die Welle an beiden Wänden zurückgeworfen: das Muster ist das von vier "
+         "gleichphasigen Erregern, dem Erreger und seinen drei Spiegelbildern."),
          400,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -444,10 +465,11 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 10, 40, 84, 40, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 60);
          }},
-        {"25_lloyd.oxq", "Reflexion", "Lloydscher Spiegel",
-         "Direkte und an der Wand zurückgeworfene Welle überlagern sich wie die von Erreger und "
+        {"25_lloyd.oxq", "Reflexion", QT_TRANSLATE_NOOP("Beispielkatalog", "Lloydscher Spiegel"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Direkte und an der Wand zurückgeworfene Welle überlagern sich wie die von Erreger und "
          "Spiegelbild; die Wand spiegelt ohne Phasensprung: an der Wand ein Maximum, Minima bei "
-         "Gangunterschied λ/2, 3λ/2 …",
+         "Gangunterschied λ/2, 3λ/2 …"),
          480,
          [](S& s, A& a) {
              // The source stands steeply above the wall. The water row in front of a wall has
@@ -463,9 +485,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
          }},
         // --- Stehende Wellen
         {"09_stehende_wellen.oxq", "Stehende Wellen",
-         "Stehende Welle aus zwei gegenläufigen Wellen",
-         "Zwei gleichphasige ebene Wellen laufen gegeneinander: zwischen den Erregern bleiben die "
-         "Knotenlinien fest, λ/2 = 5 Gitterkonstanten auseinander, dazwischen schwingen Bäuche.",
+         QT_TRANSLATE_NOOP("Beispielkatalog", "Stehende Welle aus zwei gegenläufigen Wellen"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Zwei gleichphasige ebene Wellen laufen gegeneinander: zwischen den Erregern bleiben die "
+         "Knotenlinien fest, λ/2 = 5 Gitterkonstanten auseinander, dazwischen schwingen Bäuche."),
          2,
          [](S& s, A& a) {
              // Exact calculation: a wave that has run to a wall and back in small steps is
@@ -479,10 +502,11 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 50, 20, 50, 65, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 42);
          }},
-        {"26_zwischen_waenden.oxq", "Stehende Wellen", "Stehende Welle zwischen zwei Wänden",
-         "Der Erreger in der Mitte schickt Wellen zu beiden Wänden, die sie zurückwerfen: feste "
+        {"26_zwischen_waenden.oxq", "Stehende Wellen", QT_TRANSLATE_NOOP("Beispielkatalog", "Stehende Welle zwischen zwei Wänden"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Der Erreger in der Mitte schickt Wellen zu beiden Wänden, die sie zurückwerfen: feste "
          "Knoten λ/2 = 4 auseinander, an den Wänden Bäuche; die Dämpfung lässt in den Knoten "
-         "einen Rest Bewegung.",
+         "einen Rest Bewegung."),
          480,
          [](S& s, A& a) {
              tank(s, 100, 60, false);
@@ -492,9 +516,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 50, 11, 50, 49, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 30);
          }},
-        {"27_vor_wand.oxq", "Stehende Wellen", "Stehende Welle vor einer Wand",
-         "Vor der Wand überlagern sich ankommende und zurückgeworfene Welle: Knoten λ/2 = 4 "
-         "auseinander bleiben fest, der erste λ/4 vor der Wand; an der Wand ein Bauch.",
+        {"27_vor_wand.oxq", "Stehende Wellen", QT_TRANSLATE_NOOP("Beispielkatalog", "Stehende Welle vor einer Wand"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Vor der Wand überlagern sich ankommende und zurückgeworfene Welle: Knoten λ/2 = 4 "
+         "auseinander bleiben fest, der erste λ/4 vor der Wand; an der Wand ein Bauch."),
          560,
          [](S& s, A& a) {
              tank(s, 100, 100, false);
@@ -504,9 +529,10 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              anzeige(a, s, Farbe::Auslenkung, 0.6f, 60);
          }},
         // --- Bewegte Quellen
-        {"28_doppler.oxq", "Bewegte Quellen", "Doppler-Effekt",
-         "Der Erreger fährt mit v = 0,6 nach rechts, die Wellen laufen mit c = 1,8: vorn "
-         "liegen die Wellenberge enger, hinten weiter, im Verhältnis (c − v)/(c + v) = 1/2.",
+        {"28_doppler.oxq", "Bewegte Quellen", QT_TRANSLATE_NOOP("Beispielkatalog", "Doppler-Effekt"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Der Erreger fährt mit v = 0,6 nach rechts, die Wellen laufen mit c = 1,8: vorn "
+         "liegen die Wellenberge enger, hinten weiter, im Verhältnis (c − v)/(c + v) = 1/2."),
          600,
          [](S& s, A& a) {
              tank(s, 110, 70, false);
@@ -514,17 +540,19 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              schnitt(s, 0, 35, 110, 35, 0.8f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 35);
          }},
-        {"29_mach.oxq", "Bewegte Quellen", "Machscher Kegel",
-         "Der Erreger ist mit v = 3,6 doppelt so schnell wie die Wellen (c = 1,8): sie bleiben "
-         "in einem Kegel zurück mit sin α = c/v = 0,5, also α = 30°.",
+        {"29_mach.oxq", "Bewegte Quellen", QT_TRANSLATE_NOOP("Beispielkatalog", "Machscher Kegel"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Der Erreger ist mit v = 3,6 doppelt so schnell wie die Wellen (c = 1,8): sie bleiben "
+         "in einem Kegel zurück mit sin α = c/v = 0,5, also α = 30°."),
          240,
          [](S& s, A& a) {
              tank(s, 110, 100, false);
              punkt(s, 5, 50, 10, 0.3f, 0, 3.6f);
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 50);
          }},
-        {"30_mach_langsamer.oxq", "Bewegte Quellen", "Machscher Kegel, langsamerer Erreger",
-         "Mit v = 2,7 = 1,5·c ist der Kegel weiter geöffnet: sin α = c/v = 0,67, also α = 42°.",
+        {"30_mach_langsamer.oxq", "Bewegte Quellen", QT_TRANSLATE_NOOP("Beispielkatalog", "Machscher Kegel, langsamerer Erreger"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Mit v = 2,7 = 1,5·c ist der Kegel weiter geöffnet: sin α = c/v = 0,67, also α = 42°."),
          300,
          [](S& s, A& a) {
              tank(s, 110, 100, false);
@@ -532,13 +560,15 @@ const std::vector<TBeispiel>& Beispielkatalog() {
              anzeige(a, s, Farbe::Auslenkung, 1.0f, 50);
          }},
         // --- Exakt und Gitter im Vergleich
-        {"13_vergleich_exakt.oxq", "Exakt und Gitter im Vergleich", "Vergleich: exakte Berechnung",
-         "Die Summe idealer Sinuswellen füllt sofort die ganze Wanne, ohne Dämpfung und ohne "
-         "Laufzeit; vergleichen Sie mit „Vergleich: kleine Schritte“.",
+        {"13_vergleich_exakt.oxq", "Exakt und Gitter im Vergleich", QT_TRANSLATE_NOOP("Beispielkatalog", "Vergleich: exakte Berechnung"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die Summe idealer Sinuswellen füllt sofort die ganze Wanne, ohne Dämpfung und ohne "
+         "Laufzeit; vergleichen Sie mit „Vergleich: kleine Schritte“."),
          2, [](S& s, A& a) { vergleichspaar(s, a, true); }},
-        {"14_vergleich_schritte.oxq", "Exakt und Gitter im Vergleich", "Vergleich: kleine Schritte",
-         "Die Wellen laufen mit c = 1,8 los und werden nach außen schwächer; wo sie angekommen "
-         "sind, liegen die Knotenlinien wie bei der exakten Berechnung.",
+        {"14_vergleich_schritte.oxq", "Exakt und Gitter im Vergleich", QT_TRANSLATE_NOOP("Beispielkatalog", "Vergleich: kleine Schritte"),
+         QT_TRANSLATE_NOOP("Beispielkatalog",
+                           "Die Wellen laufen mit c = 1,8 los und werden nach außen schwächer; wo sie angekommen "
+         "sind, liegen die Knotenlinien wie bei der exakten Berechnung."),
          100, [](S& s, A& a) { vergleichspaar(s, a, false); }},
     };
     return katalog;

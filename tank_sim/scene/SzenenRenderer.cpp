@@ -2,6 +2,7 @@
 
 #include "scene/Szene.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLVersionFunctionsFactory>
 
@@ -140,12 +141,13 @@ bool TSzenenRenderer::Initialisieren() {
     Initialisiert = false;
     QOpenGLContext* ctx = QOpenGLContext::currentContext();
     if (!ctx) {
-        Fehlertext = QStringLiteral("kein OpenGL-Kontext");
+        Fehlertext = QCoreApplication::translate("TSzenenRenderer", "kein OpenGL-Kontext");
         return false;
     }
     gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(ctx);
     if (!gl || !gl->initializeOpenGLFunctions()) {
-        Fehlertext = QStringLiteral("OpenGL 3.3 (core) ist nicht verfügbar");
+        Fehlertext =
+            QCoreApplication::translate("TSzenenRenderer", "OpenGL 3.3 (core) ist nicht verfügbar");
         gl = nullptr;
         return false;
     }

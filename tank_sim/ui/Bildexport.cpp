@@ -1,6 +1,7 @@
 #include "ui/Bildexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,9 +10,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+QString BildFehlerTitel() {
+    return QCoreApplication::translate("Bildexport", "Bild speichern");
+}
+
 QString BildDateiWaehlen(QWidget* eltern, const QString& vorschlag) {
-    QFileDialog dialog(eltern, BildFehlerTitel);
-    dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+    QFileDialog dialog(eltern, BildFehlerTitel());
+    dialog.setNameFilter(QCoreApplication::translate("Bildexport", "PNG-Bild (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -51,34 +56,37 @@ QString BildFehlerText(const QString& pfad, TBildFehler grund) {
     QString warum;
     switch (grund) {
     case TBildFehler::KeinName:
-        warum = QStringLiteral("Es wurde kein Dateiname angegeben.");
+        warum = QCoreApplication::translate("Bildexport", "Es wurde kein Dateiname angegeben.");
         break;
     case TBildFehler::KeinBild:
-        warum = QStringLiteral("Es gibt noch kein Bild.");
+        warum = QCoreApplication::translate("Bildexport", "Es gibt noch kein Bild.");
         break;
     case TBildFehler::OrdnerFehlt:
-        warum = QStringLiteral("Den Ordner „%1“ gibt es nicht.")
+        warum = QCoreApplication::translate("Bildexport", "Den Ordner „%1“ gibt es nicht.")
                     .arg(QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()));
         break;
     case TBildFehler::IstOrdner:
-        warum = QStringLiteral("Unter diesem Namen steht ein Ordner.");
+        warum = QCoreApplication::translate("Bildexport", "Unter diesem Namen steht ein Ordner.");
         break;
     case TBildFehler::NichtErlaubt:
-        warum = QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibrechte oder "
-                               "schreibgeschützter Datenträger).");
+        warum = QCoreApplication::translate(
+            "Bildexport", "Dort darf nicht geschrieben werden (keine Schreibrechte oder "
+                          "schreibgeschützter Datenträger).");
         break;
     case TBildFehler::Unvollstaendig:
-        warum = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (ist der "
-                               "Datenträger voll?). Eine vorhandene Datei wurde nicht verändert.");
+        warum = QCoreApplication::translate(
+            "Bildexport", "Die Datei ließ sich nicht vollständig schreiben (ist der "
+                          "Datenträger voll?). Eine vorhandene Datei wurde nicht verändert.");
         break;
     }
-    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n%2")
+    return QCoreApplication::translate("Bildexport",
+                                       "Das Bild konnte nicht als „%1“ gespeichert werden.\n\n%2")
         .arg(QDir::toNativeSeparators(pfad), warum);
 }
 
 void BildFehlerBoxEinrichten(QMessageBox& box, const QString& text) {
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(BildFehlerTitel);
+    box.setWindowTitle(BildFehlerTitel());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
 }

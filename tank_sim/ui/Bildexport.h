@@ -5,9 +5,9 @@
 //
 // The writer goes through a temporary file beside the target that is renamed at the end, so a
 // failure never leaves half a picture nor the temporary file, and an existing file stays as it
-// was. A failure is told in German only, never with the system's (English) error text: a
-// warning "Bild speichern" whose first line names the file and, after an empty line, gives one
-// reason, checked in the order of TBildFehler.
+// was. A failure is told in the program's language only, never with the system's error text:
+// a warning "Bild speichern" whose first line names the file and, after an empty line, gives
+// one reason, checked in the order of TBildFehler.
 
 #include <QImage>
 #include <QString>
@@ -38,11 +38,11 @@ enum class TBildFehler {
 // Writes `bild` as PNG to `pfad`; nothing on success, else the reason.
 std::optional<TBildFehler> BildSchreiben(const QImage& bild, const QString& pfad);
 
-// The whole German message for a failed save as `pfad`. All texts of a failed save are here.
+// The whole message for a failed save as `pfad`. All texts of a failed save are here.
 QString BildFehlerText(const QString& pfad, TBildFehler grund);
 
 // The message box of a failed save: warning icon, title "Bild speichern", one "OK" button.
-inline const QString BildFehlerTitel = QStringLiteral("Bild speichern");
+QString BildFehlerTitel();
 void BildFehlerBoxEinrichten(QMessageBox& box, const QString& text);
 
 // The file name to preset: in the user's pictures folder (the home folder where there is

@@ -1,6 +1,12 @@
 #include "ui/BitteText.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+QString T(const char* text) {
+    return QCoreApplication::translate("TBitteText", text);
+}
 
 QString Kopf() {
     return QStringLiteral(
@@ -9,25 +15,31 @@ QString Kopf() {
 }
 
 QString Titel() {
-    return QStringLiteral("<p style=\"margin-top:0px;\"><b style=\"font-size: 12pt;\">Ondrivalsen "
-                          "&ndash; die Wellenwanne auf dem Bildschirm</b></p>");
+    return QStringLiteral("<p style=\"margin-top:0px;\"><b style=\"font-size: 12pt;\">") +
+           T(QT_TRANSLATE_NOOP("TBitteText",
+                               "Ondrivalsen &ndash; die Wellenwanne auf dem Bildschirm")) +
+           QStringLiteral("</b></p>");
 }
 
 QString Einleitung() {
-    return QStringLiteral(
-        "<p>Ondrivalsen zeigt, wie sich Wasserwellen ausbreiten, an Spalten und Gittern gebeugt "
-        "werden und sich überlagern &ndash; als Entwurf in der Ebene und in Echtzeit als "
-        "dreidimensionale Wasseroberfläche. Das Programm ist für den Unterricht gedacht und darf "
-        "dort frei verwendet werden.</p>");
+    return QStringLiteral("<p>") +
+           T(QT_TRANSLATE_NOOP(
+               "TBitteText",
+               "Ondrivalsen zeigt, wie sich Wasserwellen ausbreiten, an Spalten und Gittern "
+               "gebeugt werden und sich überlagern &ndash; als Entwurf in der Ebene und in "
+               "Echtzeit als dreidimensionale Wasseroberfläche. Das Programm ist für den "
+               "Unterricht gedacht und darf dort frei verwendet werden.")) +
+           QStringLiteral("</p>");
 }
 
 // Inner HTML of the request paragraph (the two layouts give it different margins).
 QString Bitte() {
-    return QStringLiteral(
+    return T(QT_TRANSLATE_NOOP(
+        "TBitteText",
         "<b>In eigener Sache:</b><br>Entwicklung und Pflege dieses Programms kosten viel "
         "Freizeit. Wenn Ihnen Ondrivalsen im Unterricht hilft, freut sich das Projekt über eine "
         "kleine, freiwillige Spende &ndash; sie ermöglicht weitere Verbesserungen und neue "
-        "Versuche.");
+        "Versuche."));
 }
 
 QString Schluss() {
@@ -39,17 +51,24 @@ QString Schluss() {
 
 QString TBitteText::KontaktUndDank(const QString& seite, const QString& adresse) {
     const QString dank =
-        QStringLiteral("<p>Vielen Dank und viel Freude beim Experimentieren!</p>");
+        QStringLiteral("<p>") +
+        T(QT_TRANSLATE_NOOP("TBitteText", "Vielen Dank und viel Freude beim Experimentieren!")) +
+        QStringLiteral("</p>");
     if (seite.isEmpty() && adresse.isEmpty()) return dank;
-    QString kontakt =
-        QStringLiteral("<p style=\"margin-top:0px;\"><b>Kontakt und Spendenmöglichkeiten:</b>");
+    QString kontakt = QStringLiteral("<p style=\"margin-top:0px;\"><b>") +
+                      T(QT_TRANSLATE_NOOP("TBitteText", "Kontakt und Spendenmöglichkeiten:")) +
+                      QStringLiteral("</b>");
     if (!seite.isEmpty())
-        kontakt += QStringLiteral("<br>Projektseite: ") + seite.toHtmlEscaped();
+        kontakt +=
+            QStringLiteral("<br>") +
+            T(QT_TRANSLATE_NOOP("TBitteText", "Projektseite: %1")).arg(seite.toHtmlEscaped());
     if (!adresse.isEmpty())
-        kontakt += QStringLiteral("<br>E-Mail: ") + adresse.toHtmlEscaped();
+        kontakt += QStringLiteral("<br>") +
+                   T(QT_TRANSLATE_NOOP("TBitteText", "E-Mail: %1")).arg(adresse.toHtmlEscaped());
     if (!seite.isEmpty())
-        kontakt += QStringLiteral("<br>Dort finden Sie auch Hinweise, Fehlermeldungen und neue "
-                                  "Versionen.");
+        kontakt += QStringLiteral("<br>") +
+                   T(QT_TRANSLATE_NOOP("TBitteText", "Dort finden Sie auch Hinweise, "
+                                                     "Fehlermeldungen und neue Versionen."));
     return kontakt + QStringLiteral("</p>") + dank;
 }
 

@@ -27,7 +27,11 @@ constexpr int VORSCHAU = 150;
 constexpr int PfadRolle = Qt::UserRole;
 constexpr int NotizRolle = Qt::UserRole + 1;
 constexpr int KategorieRolle = Qt::UserRole + 2;
-const QString AlleKategorien = QStringLiteral("Alle");
+
+// Titles, notes and categories of the catalogue, which marks them for translation.
+QString Katalogtext(const std::string& text) {
+    return QCoreApplication::translate("Beispielkatalog", text.c_str());
+}
 } // namespace
 
 QString TFBeispiele::Beispielordner() {
@@ -90,21 +94,24 @@ QImage TFBeispiele::Vorschaubild(const QString& pfad, int groesse) {
 TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     : QDialog(parent), Ordner(ordner.isEmpty() ? Beispielordner() : ordner) {
     setObjectName(QStringLiteral("FBeispiele"));
-    setWindowTitle(QStringLiteral("Beispiele"));
+    setWindowTitle(tr("Beispiele"));
     auto* spalte = new QVBoxLayout(this);
 
     auto* filter = new QFormLayout;
     CBKategorie = new QComboBox;
     CBKategorie->setObjectName(QStringLiteral("CBKategorie"));
-    CBKategorie->addItem(AlleKategorien);
+    CBKategorie->setAccessibleName(tr("Kategorie"));
+    // The first entry, without data, stands for every category.
+    CBKategorie->addItem(tr("Alle"));
     for (const std::string& k : Beispielkategorien())
-        CBKategorie->addItem(QString::fromStdString(k));
-    filter->addRow(QStringLiteral("Kategorie:"), CBKategorie);
+        CBKategorie->addItem(Katalogtext(k), QString::fromStdString(k));
+    filter->addRow(tr("Kategorie:"), CBKategorie);
     ESuche = new QLineEdit;
     ESuche->setObjectName(QStringLiteral("ESuche"));
-    ESuche->setPlaceholderText(QStringLiteral("Teil des Titels, z. B. Spalt"));
+    ESuche->setPlaceholderText(tr("Teil des Titels, z. B. Spalt"));
     ESuche->setClearButtonEnabled(true);
-    filter->addRow(QStringLiteral("Suchen:"), ESuche);
+    ESuche->setAccessibleName(tr("Suchen im Titel"));
+    filter->addRow(tr("Suchen:"), ESuche);
     spalte->addLayout(filter);
 
     LBBeispiele = new QListWidget;
@@ -116,18 +123,24 @@ TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     LBBeispiele->setResizeMode(QListView::Adjust);
     LBBeispiele->setMovement(QListView::Static);
     LBBeispiele->setWordWrap(true);
+    LBBeispiele->setAccessibleName(tr("Beispiele"));
+    LBBeispiele->setAccessibleDescription(
+        tr("Jedes Beispiel mit einem Bild seiner entwickelten Wasseroberfläche von oben, in den "
+           "Farben seiner 3D-Darstellung, und seinem Titel."));
     // Until its picture is computed an entry shows a still, dark blue tank.
     QPixmap wartend(VORSCHAU, VORSCHAU);
     wartend.fill(QColor(0, 0, 96));
     for (const TBeispiel& b : Beispielkatalog()) {
         const QString pfad = QDir(Ordner).filePath(QString::fromStdString(b.datei));
         if (!QFileInfo(pfad).isFile()) continue;
-        auto* eintrag =
-            new QListWidgetItem(QIcon(wartend), QString::fromStdString(b.titel), LBBeispiele);
+        auto* eintrag = new QListWidgetItem(QIcon(wartend), Katalogtext(b.titel), LBBeispiele);
         eintrag->setData(PfadRolle, pfad);
-        eintrag->setData(NotizRolle, QString::fromStdString(b.notiz));
+        eintrag->setData(NotizRolle, Katalogtext(b.notiz));
         eintrag->setData(KategorieRolle, QString::fromStdString(b.kategorie));
-        eintrag->setToolTip(QString::fromStdString(b.kategorie + ": " + b.notiz));
+        // The picture is the entry's icon; a screen reader gives the title and this.
+        eintrag->setData(Qt::AccessibleDescriptionRole,
+                         tr("Vorschaubild der Wasseroberfläche. %1").arg(Katalogtext(b.notiz)));
+        eintrag->setToolTip(Katalogtext(b.kategorie) + QStringLiteral(": ") + Katalogtext(b.notiz));
     }
     spalte->addWidget(LBBeispiele, 1);
 
@@ -138,9 +151,9 @@ TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     spalte->addWidget(LNotiz);
 
     auto* knoepfe = new QDialogButtonBox;
-    BOeffnen = knoepfe->addButton(QStringLiteral("Öffnen"), QDialogButtonBox::AcceptRole);
+    BOeffnen = knoepfe->addButton(tr("Öffnen"), QDialogButtonBox::AcceptRole);
     BOeffnen->setObjectName(QStringLiteral("BOeffnen"));
-    knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    knoepfe->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     spalte->addWidget(knoepfe);
 
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -154,7 +167,7 @@ TFBeispiele::TFBeispiele(const QString& ordner, QWidget* parent)
     if (LBBeispiele->count() > 0) Vorschauuhr.start();
 
     if (LBBeispiele->count() == 0)
-        LNotiz->setText(QStringLiteral("Im Ordner „%1“ wurden keine Beispiele gefunden.")
+        LNotiz->setText(tr("Im Ordner „%1“ wurden keine Beispiele gefunden.")
                             .arg(QDir::toNativeSeparators(Ordner)));
     else
         LBBeispiele->setCurrentRow(0);
@@ -178,16 +191,16 @@ void TFBeispiele::VorschauenBerechnen() {
     Vorschauuhr.stop();
 }
 
-// An entry stays in the list when its category is the one chosen (or "Alle") and its title
-// contains the search text, without regard to case; the selection moves to the first entry
-// left when the chosen one disappears.
+// An entry stays in the list when its category is the one chosen (or "Alle") and its title, as
+// shown, contains the search text, without regard to case; the selection moves to the first
+// entry left when the chosen one disappears.
 void TFBeispiele::FilterAnwenden() {
-    const QString kategorie = CBKategorie->currentText();
+    const QString kategorie = CBKategorie->currentData().toString();
     const QString text = ESuche->text().trimmed();
     for (int k = 0; k < LBBeispiele->count(); ++k) {
         QListWidgetItem* e = LBBeispiele->item(k);
         const bool passt =
-            (kategorie == AlleKategorien || e->data(KategorieRolle).toString() == kategorie) &&
+            (kategorie.isEmpty() || e->data(KategorieRolle).toString() == kategorie) &&
             (text.isEmpty() || e->text().contains(text, Qt::CaseInsensitive));
         e->setHidden(!passt);
     }
@@ -217,7 +230,7 @@ void TFBeispiele::AuswahlGeaendert() {
     if (e)
         LNotiz->setText(e->data(NotizRolle).toString());
     else if (LBBeispiele->count() > 0)
-        LNotiz->setText(QStringLiteral("Kein Beispiel passt zu dieser Auswahl."));
+        LNotiz->setText(tr("Kein Beispiel passt zu dieser Auswahl."));
 }
 
 QString TFBeispiele::gewaehlteDatei() const {

@@ -2,9 +2,9 @@
 
 #include "ui/BitteText.h"
 #include "ui/FSplash.h"
+#include "ui/Hilfetext.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -23,36 +23,19 @@ constexpr int KNOPF_HOEHE = 27;
 constexpr int LOGO_X = 250; // where the logo sits on the information picture
 constexpr int LOGO_Y = 120;
 
-QString RessourcenText(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(datei.readAll());
-}
-
 } // namespace
-
-// The texts are compiled into the static library; its resource initialiser would be dropped by
-// the linker unless something refers to it.
-static void TexteLaden() {
-    static const bool geladen = [] {
-        Q_INIT_RESOURCE(tank_sim);
-        return true;
-    }();
-    (void)geladen;
-}
 
 QString TFInfo::BitteText() {
     return TBitteText::Informationsbild();
 }
 
 QString TFInfo::HilfeText() {
-    TexteLaden();
-    return RessourcenText(":/tank_sim/hilfe.html");
+    return THilfetext::Html();
 }
 
 TFInfo::TFInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FInfo");
-    setWindowTitle("Hilfe, Information, ...");
+    setWindowTitle(tr("Hilfe, Information, ..."));
     setMinimumSize(530, 465);
     resize(530, 465);
 
@@ -75,17 +58,22 @@ TFInfo::TFInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(RAND, OBEN, BILD_BREITE, BILD_HOEHE);
+    Image1->setAccessibleName(tr("Information"));
+    Image1->setAccessibleDescription(
+        tr("Bild des Informationstexts über das Programm mit dem Logo: zwei Punkterreger in "
+           "einer Wellenwanne."));
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(tr("Hilfetext"));
     RichEdit1->installEventFilter(this);
 
-    BInformation = new QPushButton("Information anzeigen", this);
+    BInformation = new QPushButton(tr("Information anzeigen"), this);
     BInformation->setObjectName("BInformation");
-    BHilfe = new QPushButton("Hilfe zum Programm anzeigen", this);
+    BHilfe = new QPushButton(tr("Hilfe zum Programm anzeigen"), this);
     BHilfe->setObjectName("BHilfe");
-    BClose = new QPushButton("Schließen", this);
+    BClose = new QPushButton(tr("Schließen"), this);
     BClose->setObjectName("BClose");
     for (QPushButton* b : {BInformation, BHilfe, BClose}) {
         b->setAutoDefault(false);

@@ -97,7 +97,7 @@ void TFMain::BBildSpeichernClick() {
     if (!fehler) return;
     const QString text = BildFehlerText(pfad, *fehler);
     if (Meldung) {
-        Meldung(BildFehlerTitel, text, false);
+        Meldung(BildFehlerTitel(), text, false);
         return;
     }
     QMessageBox box(this);

@@ -3,6 +3,7 @@
 #include "engine/Messreihen.h"
 #include "engine/Simulation.h"
 #include "engine/WannenObjekt.h"
+#include "ui/Zahleneingabe.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -48,7 +49,7 @@ QChart* Diagramm(const QString& titel, QValueAxis*& x, QValueAxis*& y, const QSt
     d->setMargins(QMargins(4, 4, 4, 4));
     d->setBackgroundRoundness(0);
     d->layout()->setContentsMargins(0, 0, 0, 0);
-    // Axis numbers in German whatever the system's language.
+    // Axis numbers in the program's language, whatever the system's.
     d->setLocale(TFMesspunkte::Zahlformat());
     d->setLocalizeNumbers(true);
     x = new QValueAxis;
@@ -82,9 +83,7 @@ double Ortstakt(int laenge) {
 } // namespace
 
 QLocale TFMesspunkte::Zahlformat() {
-    QLocale l(QLocale::German, QLocale::Germany);
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
+    return TZahleneingabe::Zahlformat();
 }
 
 double TFMesspunkte::Wertgrenze(double bisher, double groesste) {
@@ -159,23 +158,24 @@ QString TFMesspunkte::Einheit() {
     // The displacement is the number the engine holds, in the unit in which the exciters'
     // amplitude is entered: in small steps a point exciter of amplitude 0,3 drives its point
     // between −0,3 and 0,3; the 3D view draws the same number as height.
-    return QStringLiteral("(Einheit der Erreger-Amplitude)");
+    return tr("(Einheit der Erreger-Amplitude)");
 }
 
 void TFMesspunkte::BeschriftungenSetzen() {
     // Stacked, the value axes are long enough for the unit; side by side in a low strip they
     // are not, and the unit goes into the titles above.
-    const QString auslenkung = QStringLiteral("Auslenkung");
+    const QString auslenkung = tr("Auslenkung");
     if (Nebeneinander) {
-        Zeitdiagramm->setTitle(QStringLiteral("Beobachtungspunkte: Auslenkung ") + Einheit());
-        Profildiagramm->setTitle(QStringLiteral("Profil der Schnitte: Auslenkung ") + Einheit());
+        Zeitdiagramm->setTitle(tr("Beobachtungspunkte: Auslenkung %1").arg(Einheit()));
+        Profildiagramm->setTitle(tr("Profil der Schnitte: Auslenkung %1").arg(Einheit()));
         WertAchse->setTitleText(auslenkung);
         ProfilWertAchse->setTitleText(auslenkung);
     } else {
-        Zeitdiagramm->setTitle(QStringLiteral("Beobachtungspunkte: Auslenkung der letzten 20 s"));
-        Profildiagramm->setTitle(QStringLiteral("Gerade Schnitte: Profil"));
-        WertAchse->setTitleText(auslenkung + QLatin1Char(' ') + Einheit());
-        ProfilWertAchse->setTitleText(auslenkung + QLatin1Char(' ') + Einheit());
+        Zeitdiagramm->setTitle(tr("Beobachtungspunkte: Auslenkung der letzten 20 s"));
+        Profildiagramm->setTitle(tr("Gerade Schnitte: Profil"));
+        const QString mitEinheit = tr("Auslenkung %1").arg(Einheit());
+        WertAchse->setTitleText(mitEinheit);
+        ProfilWertAchse->setTitleText(mitEinheit);
     }
 }
 
@@ -183,18 +183,17 @@ TFMesspunkte::TFMesspunkte(const TMessreihen& reihen, const TSimulation& simulat
                            QWidget* parent)
     : QWidget(parent, Qt::Window), Reihen(reihen), Simulation(&simulation) {
     setObjectName(QStringLiteral("FMesspunkte"));
-    setWindowTitle(QStringLiteral("Messpunkte"));
+    setWindowTitle(tr("Messpunkte"));
     Anordnung = new QBoxLayout(QBoxLayout::TopToBottom, this);
     Anordnung->setContentsMargins(2, 2, 2, 2);
     Anordnung->setSpacing(2);
-    Zeitdiagramm =
-        Diagramm(QString(), ZeitAchse, WertAchse, QStringLiteral("t in s"), QString(), ZeitHinweis);
+    Zeitdiagramm = Diagramm(QString(), ZeitAchse, WertAchse, tr("t in s"), QString(), ZeitHinweis);
     ZeitAchse->setRange(0, TMessreihen::FENSTER);
     ZeitAchse->setTickInterval(ZEITTAKT);
     WertachseSetzen(WertAchse, ZeitGrenze);
-    Profildiagramm = Diagramm(QString(), OrtsAchse, ProfilWertAchse,
-                              QStringLiteral("Ort längs des Schnitts (Gitterkonstanten)"),
-                              QString(), ProfilHinweis);
+    Profildiagramm =
+        Diagramm(QString(), OrtsAchse, ProfilWertAchse,
+                 tr("Ort längs des Schnitts (Gitterkonstanten)"), QString(), ProfilHinweis);
     BeschriftungenSetzen();
     OrtsAchse->setTickInterval(Ortstakt(1));
     OrtsAchse->setRange(0, 1);
@@ -203,6 +202,14 @@ TFMesspunkte::TFMesspunkte(const TMessreihen& reihen, const TSimulation& simulat
     ZeitAnsicht->setObjectName(QStringLiteral("Zeitdiagramm"));
     ProfilAnsicht = new QChartView(Profildiagramm);
     ProfilAnsicht->setObjectName(QStringLiteral("Profildiagramm"));
+    ZeitAnsicht->setAccessibleName(tr("Diagramm der Beobachtungspunkte"));
+    ZeitAnsicht->setAccessibleDescription(
+        tr("Auslenkung jedes sichtbaren Beobachtungspunkts über den letzten 20 s simulierter "
+           "Zeit, eine Kurve je Punkt."));
+    ProfilAnsicht->setAccessibleName(tr("Diagramm der geraden Schnitte"));
+    ProfilAnsicht->setAccessibleDescription(
+        tr("Augenblickliches Profil der Wasseroberfläche längs jedes sichtbaren geraden "
+           "Schnitts, eine Kurve je Schnitt."));
     for (QChartView* a : {ZeitAnsicht, ProfilAnsicht}) {
         a->setRenderHint(QPainter::Antialiasing);
         a->setMinimumSize(DIAGRAMM_B - 20, DIAGRAMM_H - 20);
@@ -297,8 +304,7 @@ void TFMesspunkte::ZeitkurvenAuffrischen() {
             groesste = std::max(groesste, std::abs(w));
             Punkte.append(QPointF(t, w));
         }
-        kurven[k]->setName(
-            QStringLiteral("Beob.-punkt (%1, %2)").arg(Reihen.PunktX(k)).arg(Reihen.PunktY(k)));
+        kurven[k]->setName(tr("Beob.-punkt (%1, %2)").arg(Reihen.PunktX(k)).arg(Reihen.PunktY(k)));
         kurven[k]->replace(Punkte);
     }
     ZeitAchse->setRange(anfang, ende);
@@ -309,15 +315,15 @@ void TFMesspunkte::ZeitkurvenAuffrischen() {
     if (n == 0) {
         const auto& punkte = Simulation->Beobachtungspunkte;
         if (punkte.empty())
-            hinweis = QStringLiteral("Kein Beobachtungspunkt in der Wanne: Setzen Sie im "
-                                     "Entwurfsfenster einen mit „Beob.-punkt“.");
+            hinweis = tr("Kein Beobachtungspunkt in der Wanne: Setzen Sie im "
+                         "Entwurfsfenster einen mit „Beob.-punkt“.");
         else if (std::none_of(punkte.begin(), punkte.end(),
                               [](const auto& b) { return b->enabled; }))
-            hinweis = QStringLiteral("Kein Beobachtungspunkt ist „sichtbar“ (Seite "
-                                     "„Beobachtungspunkt“ im Entwurfsfenster).");
+            hinweis = tr("Kein Beobachtungspunkt ist „sichtbar“ (Seite "
+                         "„Beobachtungspunkt“ im Entwurfsfenster).");
     }
     if (hinweis.isEmpty() && Reihen.Anzahl() == 0)
-        hinweis = QStringLiteral("Noch keine Messwerte: Starten Sie die Simulation mit „Start“.");
+        hinweis = tr("Noch keine Messwerte: Starten Sie die Simulation mit „Start“.");
     HinweisSetzen(Zeitdiagramm, ZeitHinweis, hinweis);
 }
 
@@ -339,7 +345,7 @@ void TFMesspunkte::ProfileAuffrischen() {
         }
         laengste = std::max(laengste, int(Profil.size()) - 1);
         kurven[int(k)]->setName(
-            QStringLiteral("Schnitt (%1, %2) – (%3, %4)").arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2));
+            tr("Schnitt (%1, %2) – (%3, %4)").arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2));
         kurven[int(k)]->replace(Punkte);
     }
     OrtsAchse->setTickInterval(Ortstakt(laengste));
@@ -350,10 +356,10 @@ void TFMesspunkte::ProfileAuffrischen() {
     QString hinweis;
     if (schnitte.empty())
         hinweis = Simulation->Schnitte.empty()
-                      ? QStringLiteral("Kein gerader Schnitt in der Wanne: Setzen Sie im "
-                                       "Entwurfsfenster einen mit „Geraden Schnitt“.")
-                      : QStringLiteral("Kein gerader Schnitt ist „sichtbar“ (Seite „gerader "
-                                       "Schnitt“ im Entwurfsfenster).");
+                      ? tr("Kein gerader Schnitt in der Wanne: Setzen Sie im "
+                           "Entwurfsfenster einen mit „Geraden Schnitt“.")
+                      : tr("Kein gerader Schnitt ist „sichtbar“ (Seite „gerader "
+                           "Schnitt“ im Entwurfsfenster).");
     HinweisSetzen(Profildiagramm, ProfilHinweis, hinweis);
 }
 

@@ -29,11 +29,11 @@ class TSimulation;
 // when something new was recorded, so a halted simulation leaves the graphs standing and the
 // frames of the 3D window stay free of chart work.
 //
-// Reading the graphs: the numbers are German ("0,25"), the value axes are symmetric about 0
-// and only grow (to ±1, 2 or 4 times a power of ten, five round ticks), so a curve keeps its
-// scale from one refresh to the next; they start small again when the simulation is reset or
-// another scenario arrives. A graph without a curve says why in one German line. The
-// displacement is that of the 3D view (Auslenkung·Verstaerkung) in the unit the exciters'
+// Reading the graphs: the numbers are written in the program's language ("0,25" / "0.25"), the
+// value axes are symmetric about 0 and only grow (to ±1, 2 or 4 times a power of ten, five round
+// ticks), so a curve keeps its scale from one refresh to the next; they start small again when the
+// simulation is reset or another scenario arrives. A graph without a curve says why in one line.
+// The displacement is that of the 3D view (Auslenkung·Verstaerkung) in the unit the exciters'
 // amplitude is given in.
 class TFMesspunkte : public QWidget {
     Q_OBJECT
@@ -68,8 +68,8 @@ public:
     // below `bisher`: 1, 2 or 4 times a power of ten, at least MINWERT.
     static double Wertgrenze(double bisher, double groesste);
     static constexpr double MINWERT = 0.01;
-    // How the graphs write numbers: German, without thousands separators, as everywhere in
-    // the program.
+    // How the graphs write numbers: in the program's language, without thousands separators,
+    // as everywhere in the program.
     static QLocale Zahlformat();
 
     // --- for tests

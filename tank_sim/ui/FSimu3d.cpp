@@ -131,9 +131,10 @@ private:
 
 // --- window ------------------------------------------------------------------------------------
 
-const QString TFSimu3d::Tipptext =
-    QStringLiteral("Tipp: Fahren Sie mit gedrückter rechter bzw. linker Maustaste über das Bild; "
-                   "probieren Sie das Mausrad aus!");
+QString TFSimu3d::Tipptext() {
+    return tr("Tipp: Fahren Sie mit gedrückter rechter bzw. linker Maustaste über das Bild; "
+              "probieren Sie das Mausrad aus!");
+}
 
 namespace {
 // Narrowest the control column gets; it grows when its captions need more.
@@ -171,7 +172,7 @@ QHBoxLayout* Zeile(std::initializer_list<QWidget*> widgets) {
 
 TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     : QWidget(parent), Simulation(&simulation) {
-    setWindowTitle(Tipptext);
+    setWindowTitle(Tipptext());
     resize(1000, 700);
     Anzeigeabschnitt = std::make_unique<TAnzeige>(*this);
 
@@ -185,31 +186,31 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     Steuerung = new QWidget;
     QWidget* const s = Steuerung;
 
-    BEntwurfsfenster = new QPushButton(QStringLiteral("Zum Entwurfsfenster"), s);
-    BBStart = new QPushButton(QStringLiteral("Start"), s);
-    BBStop = new QPushButton(QStringLiteral("Stop"), s);
+    BEntwurfsfenster = new QPushButton(tr("Zum Entwurfsfenster"), s);
+    BBStart = new QPushButton(tr("Start"), s);
+    BBStop = new QPushButton(tr("Stop"), s);
     // Hidden before the column is laid out, so no size the layouts keep counts it beside Start.
     BBStop->hide();
-    BReset = new QPushButton(QStringLiteral("Reset"), s);
-    CBKamerafahrt = new QCheckBox(QStringLiteral("Kamerafahrt"), s);
-    CBBox = new QCheckBox(QStringLiteral("Box"), s);
+    BReset = new QPushButton(tr("Reset"), s);
+    CBKamerafahrt = new QCheckBox(tr("Kamerafahrt"), s);
+    CBBox = new QCheckBox(tr("Box"), s);
     CBBox->setChecked(true);
-    CBZeitraffer = new QCheckBox(QStringLiteral("Zeitraffer"), s);
-    CBRegen = new QCheckBox(QStringLiteral("Regen"), s);
+    CBZeitraffer = new QCheckBox(tr("Zeitraffer"), s);
+    CBRegen = new QCheckBox(tr("Regen"), s);
     Label1 = new QLabel(s);
-    Label2 = new QLabel(QStringLiteral("Kamerapositionen:"), s);
+    Label2 = new QLabel(tr("Kamerapositionen:"), s);
     auto* liste = new TKamPosListe(s);
     liste->ZeileGewaehlt = [this](int zeile) { LBKamPosClick(zeile); };
     LBKamPos = liste;
     LBKamPos->setFixedHeight(110);
-    BKamPosNeu = new QPushButton(QStringLiteral("Neu..."), s);
-    BKamposLoeschen = new QPushButton(QStringLiteral("Löschen"), s);
-    BStartansicht = new QPushButton(QStringLiteral("Startansicht"), s);
+    BKamPosNeu = new QPushButton(tr("Neu..."), s);
+    BKamposLoeschen = new QPushButton(tr("Löschen"), s);
+    BStartansicht = new QPushButton(tr("Startansicht"), s);
 
-    GBFarbe = new QGroupBox(QStringLiteral("Farbe:"), s);
-    RBBlau = new QRadioButton(QStringLiteral("blau"), GBFarbe);
-    RBAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBFarbe);
-    RBAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBFarbe);
+    GBFarbe = new QGroupBox(tr("Farbe:"), s);
+    RBBlau = new QRadioButton(tr("blau"), GBFarbe);
+    RBAuslenkung = new QRadioButton(tr("Auslenkung"), GBFarbe);
+    RBAmplitude = new QRadioButton(tr("Amplitude"), GBFarbe);
     RBBlau->setChecked(true);
     auto* lf = new QVBoxLayout(GBFarbe);
     lf->setContentsMargins(6, 2, 2, 2);
@@ -217,10 +218,10 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     for (QRadioButton* rb : {RBBlau, RBAuslenkung, RBAmplitude})
         lf->addWidget(rb);
 
-    GBZ = new QGroupBox(QStringLiteral("z - Koordinate"), s);
+    GBZ = new QGroupBox(tr("z - Koordinate"), s);
     RBZNull = new QRadioButton(QStringLiteral("0"), GBZ);
-    RBZAuslenkung = new QRadioButton(QStringLiteral("Auslenkung"), GBZ);
-    RBZAmplitude = new QRadioButton(QStringLiteral("Amplitude"), GBZ);
+    RBZAuslenkung = new QRadioButton(tr("Auslenkung"), GBZ);
+    RBZAmplitude = new QRadioButton(tr("Amplitude"), GBZ);
     RBZAuslenkung->setChecked(true);
     auto* lz = new QVBoxLayout(GBZ);
     lz->setContentsMargins(6, 2, 2, 2);
@@ -233,12 +234,12 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     TBFarbskala = new QSlider(Qt::Horizontal, s);
     TBFarbskala->setRange(0, 100);
     TBFarbskala->setValue(100);
-    BHilfe = new QPushButton(QStringLiteral("Hilfe, Tipps ..."), s);
-    BMesspunkte = new QPushButton(QStringLiteral("Messpunkte ..."), s);
+    BHilfe = new QPushButton(tr("Hilfe, Tipps ..."), s);
+    BMesspunkte = new QPushButton(tr("Messpunkte ..."), s);
     BMesspunkte->setObjectName(QStringLiteral("BMesspunkte"));
-    BMesspunkte->setToolTip(QStringLiteral("Auslenkung der Beobachtungspunkte über der Zeit und "
-                                           "Profil der geraden Schnitte als Diagramm"));
-    BBildSpeichern = new QPushButton(QStringLiteral("Bild speichern ..."), s);
+    BMesspunkte->setToolTip(tr("Auslenkung der Beobachtungspunkte über der Zeit und "
+                               "Profil der geraden Schnitte als Diagramm"));
+    BBildSpeichern = new QPushButton(tr("Bild speichern ..."), s);
     BBildSpeichern->setObjectName(QStringLiteral("BBildSpeichern"));
 
     // Start and Stop share their place: one of them is hidden at any time.
@@ -274,6 +275,7 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
 
     GLSceneViewer1 = new TSzenenViewer(*this, Szene, this);
     ZeitAnzeigen();
+    Beschreiben();
 
     connect(BEntwurfsfenster, &QPushButton::clicked, this, &TFSimu3d::BEntwurfsfensterClick);
     connect(BBStart, &QPushButton::clicked, this, &TFSimu3d::BBStartClick);
@@ -310,6 +312,26 @@ TFSimu3d::TFSimu3d(TSimulation& simulation, QWidget* parent)
     FarbskalaZeichnen();
     setMinimumSize(Rand + Spaltenbereichbreite(true) + 3 + ViewerMindestbreite + 6, Mindesthoehe);
     Anordnen();
+}
+
+void TFSimu3d::Beschreiben() {
+    // Names for screen readers where a control has no caption of its own, and what the drawn
+    // views show.
+    LBKamPos->setAccessibleName(tr("Kamerapositionen"));
+    TBFarbskala->setAccessibleName(tr("Stärke der Farben"));
+    TBFarbskala->setAccessibleDescription(
+        tr("Stellt ein, bei welcher Auslenkung oder Amplitude die Farben ihren vollen Wert "
+           "erreichen (100 = Maximalamplitude)."));
+    PBFarbskala->setAccessibleName(tr("Farbskala"));
+    PBFarbskala->setAccessibleDescription(
+        tr("Die Farben der Oberfläche von links nach rechts: bei der Auslenkung von Wellental "
+           "(grün) über Ruhe (blau) zu Wellenberg (rot), bei der Amplitude von Ruhe (blau) zu "
+           "großer Amplitude (rot)."));
+    GLSceneViewer1->setAccessibleName(tr("3D-Ansicht der Wasseroberfläche"));
+    GLSceneViewer1->setAccessibleDescription(
+        tr("Die Wasseroberfläche der Wellenwanne als beleuchtetes Höhenfeld mit Blenden, "
+           "Schnittprofilen und Beobachtungspunkten. Ziehen mit der linken Maustaste schwenkt "
+           "die Kamera, mit der rechten wandert sie um die Wanne, das Mausrad fährt näher heran."));
 }
 
 TFSimu3d::~TFSimu3d() {
@@ -458,7 +480,7 @@ void TFSimu3d::BBildSpeichernClick() {
     if (!fehler) return;
     const QString text = BildFehlerText(pfad, *fehler);
     if (Meldung) {
-        Meldung(BildFehlerTitel, text);
+        Meldung(BildFehlerTitel(), text);
         return;
     }
     auto* box = new QMessageBox(this);
@@ -591,12 +613,12 @@ void TFSimu3d::Bildereignis() {
         // Nothing was computed and nothing would be in the next frame either: halted, and
         // said once, not in every frame.
         Anhalten();
-        Melden(QStringLiteral("Bemerkung:"),
+        Melden(tr("Bemerkung:"),
                s.exakt && !s.ExaktMoeglich()
-                   ? QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
-                                    "Erreger. Die Simulation wurde angehalten.")
-                   : QStringLiteral("Das Gitter passt nicht in die Simulation. Die Simulation "
-                                    "wurde angehalten."));
+                   ? tr("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
+                        "Erreger. Die Simulation wurde angehalten.")
+                   : tr("Das Gitter passt nicht in die Simulation. Die Simulation "
+                        "wurde angehalten."));
     } else if (!Gestoppt) {
         Messreihen.Aufnehmen(s);
         if (!CBZeitraffer->isChecked() || n % 20 == 0) {
@@ -608,7 +630,7 @@ void TFSimu3d::Bildereignis() {
     }
     ZeitAnzeigen();
     if (n % 30 == 0)
-        setWindowTitle(Tipptext + QLatin1Char(' ') +
+        setWindowTitle(Tipptext() + QLatin1Char(' ') +
                        TZahleneingabe::ReellText(GLSceneViewer1->BilderProSekunde()) +
                        QStringLiteral(" FPS"));
     GLSceneViewer1->update();
@@ -772,13 +794,13 @@ void TFSimu3d::KamerapositionHinzufuegen(const QString& name, const TKameraPosit
 void TFSimu3d::BKamPosNeuClick() {
     // No more than a scenario file may hold, so every saved scenario can be opened again.
     if (Kamerapositionen.size() >= std::size_t(TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN)) {
-        Melden(QStringLiteral("Bemerkung:"), QStringLiteral("Höchstens %1 Kamerapositionen.")
-                                                 .arg(TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN));
+        Melden(tr("Bemerkung:"),
+               tr("Höchstens %1 Kamerapositionen.").arg(TAnzeigeAbschnitt::MAXKAMERAPOSITIONEN));
         return;
     }
     const TKamera& c = Szene.Kamera;
     KamerapositionHinzufuegen(
-        QStringLiteral("Kamerapos%1").arg(LBKamPos->count() + 1),
+        tr("Kamerapos%1").arg(LBKamPos->count() + 1),
         TKameraPosition{c.Position, c.Blickrichtung(), c.Oben, Szene.Licht.Position});
 }
 
@@ -812,7 +834,7 @@ void TFSimu3d::BKamposLoeschenClick() {
 
 void TFSimu3d::KamerapositionenBenennen() {
     for (int k = 0; k < LBKamPos->count(); ++k)
-        LBKamPos->item(k)->setText(QStringLiteral("Kamerapos%1").arg(k + 1));
+        LBKamPos->item(k)->setText(tr("Kamerapos%1").arg(k + 1));
 }
 
 void TFSimu3d::KamerapositionenLeeren() {

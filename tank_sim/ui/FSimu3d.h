@@ -151,7 +151,8 @@ public:
     QScrollArea* steuerungsbereich() const { return SteuerungsBereich; }
     QWidget* steuerung() const { return Steuerung; }
 
-    static const QString Tipptext;
+    // The caption the window starts with (the FPS are added to it while it runs).
+    static QString Tipptext();
 
     // Controls (names of the form design).
     QPushButton* BEntwurfsfenster = nullptr;
@@ -210,6 +211,7 @@ private:
     class TAnzeige;
 
     void Anordnen();
+    void Beschreiben();
     // Width of the control column's area, with or without room for its scroll bar.
     int Spaltenbereichbreite(bool mitRollbalken) const;
     void Takt();

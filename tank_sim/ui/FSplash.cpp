@@ -30,6 +30,10 @@ TFSplash::TFSplash(QWidget* parent)
     bild->setObjectName("Image1");
     bild->setPixmap(Logo());
     bild->setGeometry(14, 28, LOGO_BREITE, LOGO_HOEHE);
+    bild->setAccessibleName(tr("Logo"));
+    bild->setAccessibleDescription(
+        tr("Zwei Punkterreger in einer Wellenwanne, von oben gesehen: ihre Kreiswellen "
+           "überlagern sich, zwischen ihnen liegen die Knotenlinien."));
 
     auto* name = new QLabel("Ondrivalsen", panel);
     name->setObjectName("LabelName");
@@ -44,11 +48,11 @@ TFSplash::TFSplash(QWidget* parent)
     version->setObjectName("LabelVersion");
     version->setGeometry(190, 60, 196, 20);
 
-    auto* hinweis1 = new QLabel("Wellenwanne in 3D,\nÜberlagerung und Reflexion", panel);
+    auto* hinweis1 = new QLabel(tr("Wellenwanne in 3D,\nÜberlagerung und Reflexion"), panel);
     hinweis1->setObjectName("LabelHinweis1");
     hinweis1->setGeometry(190, 88, 196, 36);
 
-    auto* hinweis2 = new QLabel("Programm wird gestartet ...", panel);
+    auto* hinweis2 = new QLabel(tr("Programm wird gestartet ..."), panel);
     hinweis2->setObjectName("LabelHinweis2");
     QFont klein = hinweis2->font();
     klein.setItalic(true);

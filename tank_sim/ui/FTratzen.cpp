@@ -13,7 +13,7 @@
 
 TFTratzen::TFTratzen(QWidget* parent) : QDialog(parent) {
     setObjectName("FTratzen");
-    setWindowTitle("In eigener Sache...");
+    setWindowTitle(tr("In eigener Sache..."));
     setMinimumSize(493, 419);
     resize(493, 419);
     setModal(true);
@@ -22,11 +22,12 @@ TFTratzen::TFTratzen(QWidget* parent) : QDialog(parent) {
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(tr("Bitte um eine Spende"));
     RichEdit1->installEventFilter(this);
     l->addWidget(RichEdit1, 1);
 
-    LabelPS = new QLabel("P.S.: Diesen Bildschirm werden Sie sehr selten und höchstens einmal "
-                         "pro Programmaufruf sehen!",
+    LabelPS = new QLabel(tr("P.S.: Diesen Bildschirm werden Sie sehr selten und höchstens einmal "
+                            "pro Programmaufruf sehen!"),
                          this);
     LabelPS->setObjectName("LabelPS");
     LabelPS->setWordWrap(true);
@@ -34,7 +35,7 @@ TFTratzen::TFTratzen(QWidget* parent) : QDialog(parent) {
 
     auto* unten = new QHBoxLayout;
     unten->addStretch();
-    BWeiter = new QPushButton("Weiter ...", this);
+    BWeiter = new QPushButton(tr("Weiter ..."), this);
     BWeiter->setObjectName("BWeiter");
     BWeiter->setDefault(true);
     KnopfbreiteSichern(BWeiter);

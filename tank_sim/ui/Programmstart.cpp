@@ -3,17 +3,22 @@
 #include "ui/FMain.h"
 #include "ui/FSplash.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <csignal>
 
 QString TProgrammstart::SzenarioArgument(const QStringList& argumente) {
-    if (argumente.size() < 2) return {};
-    const QString& erstes = argumente.at(1);
+    QStringList uebrige;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        if (argumente[i] == QLatin1String("--sprache")) {
+            ++i; // its value
+            continue;
+        }
+        if (argumente[i].startsWith(QLatin1String("--sprache="))) continue;
+        uebrige << argumente[i];
+    }
+    if (uebrige.size() < 2) return {};
+    const QString& erstes = uebrige.at(1);
     // Only the ending counts, as the shell association passes the file as first argument.
     if (!erstes.endsWith(QStringLiteral("oxq"), Qt::CaseInsensitive)) return {};
     return erstes;
@@ -27,23 +32,6 @@ void TProgrammstart::Verbinden(TFMain& hauptfenster, TFSplash& splash, const QSt
     QObject::connect(&splash, &TFSplash::Abgelaufen, &hauptfenster, [&hauptfenster, szenario] {
         if (!szenario.isEmpty()) hauptfenster.DateiOeffnen(szenario);
     });
-}
-
-QTranslator* TProgrammstart::QtTexteDeutsch(QCoreApplication& anwendung) {
-    // "qt_de" gathers the catalogues of Qt's modules (qtbase, qtmultimedia).
-    auto* uebersetzer = new QTranslator(&anwendung);
-    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete uebersetzer;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(uebersetzer);
-    return uebersetzer;
-}
-
-void TProgrammstart::ZahlenDeutsch() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void TProgrammstart::DateigrenzeAlsFehler() {

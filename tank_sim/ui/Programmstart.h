@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
-class QTranslator;
 class TFMain;
 class TFSplash;
 
@@ -14,21 +12,12 @@ class TFSplash;
 class TProgrammstart {
 public:
     // The program's first argument (argumente[1]) when its last three characters are "oxq",
-    // compared without regard to case; otherwise empty. Later arguments are not looked at.
+    // compared without regard to case; otherwise empty. Later arguments are not looked at. The
+    // choice of language ("--sprache en", "--sprache=en", anywhere) is not counted as an
+    // argument: "tank_sim --sprache en a.oxq" opens a.oxq.
     static QString SzenarioArgument(const QStringList& argumente);
 
     static void Verbinden(TFMain& hauptfenster, TFSplash& splash, const QString& szenario);
-
-    // Qt's own German texts for the standard dialogs (message-box buttons, file and print
-    // dialogs), from the system's Qt translations. The program speaks German whatever the
-    // desktop's language. Returns the installed translator (owned by the application), or
-    // nullptr when the translations are not installed (the dialogs then stay English).
-    static QTranslator* QtTexteDeutsch(QCoreApplication& anwendung);
-
-    // Numbers that Qt writes by itself (file sizes in the file dialog and the like) in German
-    // too, whatever the desktop's language: German becomes the default locale. The program's
-    // own numbers are German in any case.
-    static void ZahlenDeutsch();
 
     // A limit on file sizes (ulimit -f) answers an over-long write with the signal SIGXFSZ,
     // which ends a program with all unsaved work. The program ignores it from the start, so

@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 // The drawing area PBUeberlagerung: shows the off-screen picture, reports its size and the
 // mouse to the tab.
@@ -71,7 +72,7 @@ private:
 namespace {
 
 QString ZahlText(double wert, int stellen) {
-    return QString::number(wert, 'f', stellen).replace(u'.', u',');
+    return TZahleneingabe::Zahlformat().toString(wert, 'f', stellen);
 }
 
 QLineEdit* Eingabe(const char* name, QWidget* eltern) {
@@ -83,15 +84,16 @@ QLineEdit* Eingabe(const char* name, QWidget* eltern) {
     return e;
 }
 
-const char* const WELLENFORMEN[] = {"Sinus",
-                                    "Puls n. unten (periodisch)",
-                                    "Puls n. oben (periodisch)",
-                                    "Puls u/o (periodisch)",
-                                    "Puls n. unten (1x)",
-                                    "Puls n. oben (1x)",
-                                    "Puls u/o (1x)",
-                                    "Puls o/u (1x)",
-                                    "keine Welle"};
+const char* const WELLENFORMEN[] = {
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Sinus"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls n. unten (periodisch)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls n. oben (periodisch)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls u/o (periodisch)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls n. unten (1x)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls n. oben (1x)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls u/o (1x)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "Puls o/u (1x)"),
+    QT_TRANSLATE_NOOP("TUeberlagerung", "keine Welle")};
 
 } // namespace
 
@@ -128,12 +130,13 @@ void TUeberlagerung::OberflaecheAufbauen() {
     // The demonstrations come first: a teacher looks for them before any single setting.
     auto* beispielZeile = new QHBoxLayout;
     haupt->addLayout(beispielZeile);
-    beispielZeile->addWidget(new QLabel("Beispiel:", this));
+    beispielZeile->addWidget(new QLabel(tr("Beispiel:"), this));
     CBBeispiel = new QComboBox(this);
     CBBeispiel->setObjectName("CBBeispiel");
-    CBBeispiel->addItem("eigene Einstellungen");
+    CBBeispiel->setAccessibleName(tr("Beispiel"));
+    CBBeispiel->addItem(tr("eigene Einstellungen"));
     for (const TUeberlagerungsBeispiel& b : UeberlagerungsBeispiele())
-        CBBeispiel->addItem(QString::fromUtf8(b.Titel));
+        CBBeispiel->addItem(b.TitelText());
     CBBeispiel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     beispielZeile->addWidget(CBBeispiel);
     beispielZeile->addStretch();
@@ -156,30 +159,35 @@ void TUeberlagerung::OberflaecheAufbauen() {
 
     auto welleGruppe = [steuerung](int nr, QLineEdit*& lambda, QLineEdit*& amplitude,
                                    QComboBox*& richtung, QComboBox*& form) {
-        auto* g = new QGroupBox(QString("Welle %1").arg(nr), steuerung);
+        auto* g = new QGroupBox(tr("Welle %1").arg(nr), steuerung);
         g->setObjectName(QString("GBWelle%1").arg(nr));
         auto* l = new QGridLayout(g);
-        l->addWidget(new QLabel("Wellenlänge:", g), 0, 0);
+        l->addWidget(new QLabel(tr("Wellenlänge:"), g), 0, 0);
         lambda = Eingabe(nr == 1 ? "ELambda1" : "ELambda2", g);
         l->addWidget(lambda, 0, 1);
-        l->addWidget(new QLabel("Gitterpunkte", g), 0, 2);
-        l->addWidget(new QLabel("Amplitude:", g), 1, 0);
+        l->addWidget(new QLabel(tr("Gitterpunkte"), g), 0, 2);
+        l->addWidget(new QLabel(tr("Amplitude:"), g), 1, 0);
         amplitude = Eingabe(nr == 1 ? "EAmplitude1" : "EAmplitude2", g);
         l->addWidget(amplitude, 1, 1);
-        l->addWidget(new QLabel("Richtung: nach", g), 2, 0);
+        l->addWidget(new QLabel(tr("Richtung: nach"), g), 2, 0);
         richtung = new QComboBox(g);
         richtung->setObjectName(nr == 1 ? "CBRichtung1" : "CBRichtung2");
-        richtung->addItems({"rechts", "links"});
+        richtung->addItems({tr("rechts"), tr("links")});
         richtung->setMinimumWidth(80);
         l->addWidget(richtung, 2, 1, 1, 2);
-        l->addWidget(new QLabel("W.Form:", g), 3, 0);
+        l->addWidget(new QLabel(tr("W.Form:"), g), 3, 0);
         form = new QComboBox(g);
         form->setObjectName(nr == 1 ? "CBWForm1" : "CBWForm2");
         for (const char* f : WELLENFORMEN)
-            form->addItem(QString::fromUtf8(f));
+            form->addItem(tr(f));
         // Wide enough for the longest form, so a chosen pulse is never shown cut.
         form->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         l->addWidget(form, 3, 1, 1, 2);
+        // The same captions stand in both groups; the names say which wave they belong to.
+        lambda->setAccessibleName(tr("Wellenlänge der Welle %1 in Gitterpunkten").arg(nr));
+        amplitude->setAccessibleName(tr("Amplitude der Welle %1").arg(nr));
+        richtung->setAccessibleName(tr("Richtung der Welle %1").arg(nr));
+        form->setAccessibleName(tr("Wellenform der Welle %1").arg(nr));
         return g;
     };
     GBWelle1 = welleGruppe(1, ELambda1, EAmplitude1, CBRichtung1, CBWForm1);
@@ -187,12 +195,13 @@ void TUeberlagerung::OberflaecheAufbauen() {
     oben->addWidget(GBWelle1);
     oben->addWidget(GBWelle2);
 
-    GBReflexion = new QGroupBox("Einstellungen zur Reflexion:", steuerung);
+    GBReflexion = new QGroupBox(tr("Einstellungen zur Reflexion:"), steuerung);
     GBReflexion->setObjectName("GBReflexion");
     {
         auto* l = new QVBoxLayout(GBReflexion);
         CBEinfundReflWelle = new QCheckBox(
-            "Einfallende (gelb) und reflektierte (blau)\nWelle auch einzeln zeigen", GBReflexion);
+            tr("Einfallende (gelb) und reflektierte (blau)\nWelle auch einzeln zeigen"),
+            GBReflexion);
         CBEinfundReflWelle->setObjectName("CBEinfundReflWelle");
         l->addWidget(CBEinfundReflWelle);
         l->addStretch();
@@ -209,11 +218,11 @@ void TUeberlagerung::OberflaecheAufbauen() {
         auto* la = new QVBoxLayout(arten);
         la->setContentsMargins(0, 0, 0, 0);
         la->setSpacing(2);
-        RBUeberlagerung = new QRadioButton("Überlagerung zweier Wellen", arten);
+        RBUeberlagerung = new QRadioButton(tr("Überlagerung zweier Wellen"), arten);
         RBUeberlagerung->setObjectName("RBUeberlagerung");
-        RBReflexionfest = new QRadioButton("Reflexion an festem Ende", arten);
+        RBReflexionfest = new QRadioButton(tr("Reflexion an festem Ende"), arten);
         RBReflexionfest->setObjectName("RBReflexionfest");
-        RBReflexionfrei = new QRadioButton("Reflexion an freiem Ende", arten);
+        RBReflexionfrei = new QRadioButton(tr("Reflexion an freiem Ende"), arten);
         RBReflexionfrei->setObjectName("RBReflexionfrei");
         la->addWidget(RBUeberlagerung);
         la->addWidget(RBReflexionfest);
@@ -227,9 +236,9 @@ void TUeberlagerung::OberflaecheAufbauen() {
         auto* lb = new QVBoxLayout(bewegung);
         lb->setContentsMargins(0, 0, 0, 0);
         lb->setSpacing(2);
-        RBTransversal = new QRadioButton("Transversalwellen", bewegung);
+        RBTransversal = new QRadioButton(tr("Transversalwellen"), bewegung);
         RBTransversal->setObjectName("RBTransversal");
-        RBLongitudinal = new QRadioButton("Longitudinalwellen", bewegung);
+        RBLongitudinal = new QRadioButton(tr("Longitudinalwellen"), bewegung);
         RBLongitudinal->setObjectName("RBLongitudinal");
         lb->addWidget(RBTransversal);
         lb->addWidget(RBLongitudinal);
@@ -244,18 +253,21 @@ void TUeberlagerung::OberflaecheAufbauen() {
     {
         auto* l = new QHBoxLayout(allgemein);
         // Label, entry and unit of one value stay together; the values are set apart.
-        auto wert = [l, allgemein](const char* text, QLineEdit* eingabe, const char* einheit) {
-            l->addWidget(new QLabel(text, allgemein));
+        auto wert = [l, allgemein](const QString& text, QLineEdit* eingabe,
+                                   const QString& einheit) {
+            auto* beschriftung = new QLabel(text, allgemein);
+            beschriftung->setBuddy(eingabe);
+            l->addWidget(beschriftung);
             l->addWidget(eingabe);
-            if (einheit) l->addWidget(new QLabel(einheit, allgemein));
+            if (!einheit.isEmpty()) l->addWidget(new QLabel(einheit, allgemein));
             l->addSpacing(16);
         };
         Edt = Eingabe("Edt", allgemein);
         EPhasengeschwindigkeit = Eingabe("EPhasengeschwindigkeit", allgemein);
         EPunkte = Eingabe("EPunkte", allgemein);
-        wert("Delta t:", Edt, "s");
-        wert("Phasengeschwindigkeit:", EPhasengeschwindigkeit, "Gitterpunkte/s");
-        wert("Punkte:", EPunkte, nullptr);
+        wert(tr("Delta t:"), Edt, QStringLiteral("s"));
+        wert(tr("Phasengeschwindigkeit:"), EPhasengeschwindigkeit, tr("Gitterpunkte/s"));
+        wert(tr("Punkte:"), EPunkte, QString());
         l->addStretch();
     }
     zeilen->addWidget(allgemein);
@@ -271,13 +283,21 @@ void TUeberlagerung::OberflaecheAufbauen() {
         knoepfe->addWidget(b);
         return b;
     };
-    BUeberlagerungStart = knopf("BUeberlagerungStart", "Start", 80);
-    BUeberlagerungReset = knopf("BUeberlagerungReset", "Reset", 80);
+    BUeberlagerungStart = knopf("BUeberlagerungStart", tr("Start"), 80);
+    BUeberlagerungReset = knopf("BUeberlagerungReset", tr("Reset"), 80);
     knoepfe->addSpacing(20);
     BLefts = knopf("BLefts", "<<", 36);
     BLeft = knopf("BLeft", "<", 36);
     BRight = knopf("BRight", ">", 36);
     BRights = knopf("BRights", ">>", 36);
+    const std::pair<QPushButton*, QString> pfeile[] = {{BLefts, tr("Zehn Zeitschritte zurück")},
+                                                       {BLeft, tr("Einen Zeitschritt zurück")},
+                                                       {BRight, tr("Einen Zeitschritt vor")},
+                                                       {BRights, tr("Zehn Zeitschritte vor")}};
+    for (const auto& [b, name] : pfeile) {
+        b->setAccessibleName(name);
+        b->setToolTip(name);
+    }
     knoepfe->addSpacing(20);
     Label58 = new QLabel(this);
     Label58->setObjectName("Label58");
@@ -292,6 +312,11 @@ void TUeberlagerung::OberflaecheAufbauen() {
     knoepfe->addStretch();
 
     PBUeberlagerung = new TUeberlagerungsFlaeche(this);
+    PBUeberlagerung->setAccessibleName(tr("Bild der eindimensionalen Wellen"));
+    PBUeberlagerung->setAccessibleDescription(
+        tr("Eine Reihe von Punkten: rot die Summe auf der mittleren Linie, darüber gelb die "
+           "erste (einfallende) und darunter blau die zweite (reflektierte) Welle. Ein "
+           "Mausklick setzt ein Fadenkreuz."));
     haupt->addWidget(PBUeberlagerung, 1);
 
     for (QLineEdit* e :
@@ -429,8 +454,7 @@ void TUeberlagerung::BeispielAnzeigen() {
     LBeispielAussage->setVisible(Beispiel >= 0);
     LBeispielAussage->setText(
         Beispiel < 0 ? QString()
-                     : QString::fromUtf8(
-                           UeberlagerungsBeispiele()[static_cast<std::size_t>(Beispiel)].Aussage));
+                     : UeberlagerungsBeispiele()[static_cast<std::size_t>(Beispiel)].AussageText());
 }
 
 void TUeberlagerung::ZeitAnzeigen() {
@@ -452,10 +476,10 @@ void TUeberlagerung::BUeberlagerungStartClick() {
     SteuerelementeLesen();
     if (Timer1->isActive()) {
         Timer1->stop();
-        BUeberlagerungStart->setText("Start");
+        BUeberlagerungStart->setText(tr("Start"));
     } else {
         Timer1->start();
-        BUeberlagerungStart->setText("Stop");
+        BUeberlagerungStart->setText(tr("Stop"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/UeberlagerungsBeispiele.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using R = TUeberlagerungsRechnung;
@@ -21,37 +23,51 @@ constexpr int PULS_BERG = 5; // "Puls n. oben (1x)": negative values, drawn abov
 // - c and dt are set so the phenomenon is on the screen within a few seconds of the 50 ms
 //   animation.
 constexpr B TABELLE[B::ANZAHL] = {
-    {"Reflexion am festen Ende",
-     "Am festen Ende kommt ein Wellenberg als Wellental zurück; der Endpunkt selbst bleibt in "
-     "Ruhe.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Reflexion am festen Ende"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Am festen Ende kommt ein Wellenberg als Wellental zurück; der Endpunkt selbst bleibt in "
+         "Ruhe."),
      R::REFLEXION_FEST, 12, 12, 10, 10, 1, -1, PULS_BERG, PULS_BERG, 5, 48, 0.1, true},
-    {"Reflexion am freien Ende",
-     "Am freien Ende kommt ein Wellenberg als Wellenberg zurück; der Endpunkt schwingt mit "
-     "doppelter Auslenkung.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Reflexion am freien Ende"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Am freien Ende kommt ein Wellenberg als Wellenberg zurück; der Endpunkt schwingt mit "
+         "doppelter Auslenkung."),
      R::REFLEXION_FREI, 12, 12, 10, 10, 1, -1, PULS_BERG, PULS_BERG, 5, 48, 0.1, true},
-    {"Phasensprung bei der Reflexion",
-     "Am festen Ende springt die Phase der reflektierten Welle um π: Dort sind einfallende "
-     "(gelb) und reflektierte Welle (blau) stets entgegengesetzt gleich.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Phasensprung bei der Reflexion"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Am festen Ende springt die Phase der reflektierten Welle um π: Dort sind einfallende "
+         "(gelb) und reflektierte Welle (blau) stets entgegengesetzt gleich."),
      R::REFLEXION_FEST, 12, 12, 10, 10, 1, -1, SINUS, SINUS, 5, 48, 0.1, true},
-    {"Stehende Welle aus zwei Wellen",
-     "Zwei gleiche, gegeneinander laufende Wellen bilden eine stehende Welle: Die Knoten bleiben "
-     "in Ruhe und liegen λ/2 auseinander.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Stehende Welle aus zwei Wellen"),
+     QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Zwei gleiche, gegeneinander laufende Wellen "
+                                                  "bilden eine stehende Welle: Die Knoten bleiben "
+                                                  "in Ruhe und liegen λ/2 auseinander."),
      R::UEBERLAGERUNG, 12, 12, 10, 10, 1, -1, SINUS, SINUS, 10, 48, 0.1, false},
-    {"Stehende Welle am festen Ende",
-     "Einfallende und am festen Ende reflektierte Welle bilden eine stehende Welle: Ein Knoten "
-     "liegt am Ende, die weiteren folgen im Abstand λ/2.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Stehende Welle am festen Ende"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Einfallende und am festen Ende reflektierte Welle bilden eine stehende Welle: Ein Knoten "
+         "liegt am Ende, die weiteren folgen im Abstand λ/2."),
      R::REFLEXION_FEST, 12, 12, 10, 10, 1, -1, SINUS, SINUS, 10, 36, 0.1, false},
-    {"Stehende Welle am freien Ende",
-     "Am freien Ende liegt ein Bauch der stehenden Welle; der erste Knoten liegt λ/4 davor, die "
-     "weiteren folgen im Abstand λ/2.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Stehende Welle am freien Ende"),
+     QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Am freien Ende liegt ein Bauch der stehenden "
+                                                  "Welle; der erste Knoten liegt λ/4 davor, die "
+                                                  "weiteren folgen im Abstand λ/2."),
      R::REFLEXION_FREI, 12, 12, 10, 10, 1, -1, SINUS, SINUS, 10, 36, 0.1, false},
-    {"Schwebung",
-     "Zwei Wellen wenig verschiedener Frequenz ergeben eine Schwebung: Die Amplitude schwillt "
-     "mit der Periode 1/|f₁ − f₂| an und ab (f = c/λ).",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Schwebung"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Zwei Wellen wenig verschiedener Frequenz ergeben eine Schwebung: Die Amplitude schwillt "
+         "mit der Periode 1/|f₁ − f₂| an und ab (f = c/λ)."),
      R::UEBERLAGERUNG, 10, 12, 10, 10, 1, 1, SINUS, SINUS, 20, 120, 0.05, false},
-    {"Zwei Pulse begegnen sich",
-     "Zwei Pulse laufen ungestört durcheinander hindurch: Beim Treffen addieren sich die "
-     "Auslenkungen, danach laufen beide unverändert weiter.",
+    {QT_TRANSLATE_NOOP("TUeberlagerungsBeispiel", "Zwei Pulse begegnen sich"),
+     QT_TRANSLATE_NOOP(
+         "TUeberlagerungsBeispiel",
+         "Zwei Pulse laufen ungestört durcheinander hindurch: Beim Treffen addieren sich die "
+         "Auslenkungen, danach laufen beide unverändert weiter."),
      R::UEBERLAGERUNG, 16, 8, 10, 6, 1, -1, PULS_BERG, PULS_BERG, 5, 48, 0.1, false},
 };
 
@@ -83,6 +99,14 @@ bool TUeberlagerungsBeispiel::Passt(const TUeberlagerungsRechnung& r) const {
     if (art != R::UEBERLAGERUNG) return true;
     return r.lambda2 == lambda2 && r.amplitude2 == amplitude2 && r.Richtung1 == Richtung1 &&
            r.Richtung2 == Richtung2 && r.Form2 == Form2;
+}
+
+QString TUeberlagerungsBeispiel::TitelText() const {
+    return QCoreApplication::translate("TUeberlagerungsBeispiel", Titel);
+}
+
+QString TUeberlagerungsBeispiel::AussageText() const {
+    return QCoreApplication::translate("TUeberlagerungsBeispiel", Aussage);
 }
 
 std::span<const TUeberlagerungsBeispiel> UeberlagerungsBeispiele() {

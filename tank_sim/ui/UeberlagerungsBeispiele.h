@@ -2,6 +2,8 @@
 
 #include "ui/UeberlagerungsRechnung.h"
 
+#include <QString>
+
 #include <span>
 
 // Ready demonstrations of the superposition tab: each one a set of the tab's own settings and
@@ -27,8 +29,10 @@ struct TUeberlagerungsBeispiel {
         ANZAHL
     };
 
-    const char* Titel;   // entry of the list (UTF-8)
-    const char* Aussage; // what it shows, one line (UTF-8)
+    // German source texts (UTF-8); the list and the sentence show TitelText() and AussageText(),
+    // in the program's language.
+    const char* Titel;   // entry of the list
+    const char* Aussage; // what it shows, one line
 
     int art;
     int lambda1, lambda2;
@@ -47,6 +51,9 @@ struct TUeberlagerungsBeispiel {
     // Whether `r` still has the settings that make the sentence true. Time, time step, the kind
     // of motion and the single-wave check box do not change what is shown.
     bool Passt(const TUeberlagerungsRechnung& r) const;
+
+    QString TitelText() const;
+    QString AussageText() const;
 };
 
 // The table, in the order of the list.

@@ -1,5 +1,7 @@
 #include "ui/Zahleneingabe.h"
 
+#include "gemeinsam/Sprachwahl.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -33,5 +35,15 @@ double TZahleneingabe::Reell(const QString& text, double alt, double min, double
 }
 
 QString TZahleneingabe::ReellText(double wert) {
-    return QString::number(wert, 'f', 2).replace(u'.', u',');
+    return Zahlformat().toString(wert, 'f', 2);
+}
+
+QLocale TZahleneingabe::Zahlformat() {
+    // From the chosen language, not from QLocale's default: until a language is chosen (tests
+    // that set up no language) the program is German.
+    QLocale l = Aktuelle_Sprache() == Sprache::Englisch
+                    ? QLocale(QLocale::English, QLocale::UnitedStates)
+                    : QLocale(QLocale::German, QLocale::Germany);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Number entry of the property pages and the superposition tab. The rules are deliberately
@@ -14,6 +15,10 @@ class TZahleneingabe {
 public:
     static int Ganzzahl(const QString& text, int alt, int min, int max);
     static double Reell(const QString& text, double alt, double min, double max);
-    // How the pages show reals: two decimals with the decimal comma.
+    // How the pages show reals: two decimals with the decimal mark of the program's language
+    // (comma in German, point in English).
     static QString ReellText(double wert);
+    // The number format of the program's language (German unless English was chosen), without
+    // thousands separators. Entries accept comma and point whatever it is.
+    static QLocale Zahlformat();
 };

@@ -1,5 +1,6 @@
 // Ondrivalsen: ripple tank in three dimensions, superposition and reflection of waves.
 #include "files/RegisterFileType.h"
+#include "gemeinsam/Sprachwahl.h"
 #include "ui/FInfo.h"
 #include "ui/FMain.h"
 #include "ui/FSimu3d.h"
@@ -14,9 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ondrivalsen"));
     // Lets the desktop match the windows to the registered desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("ondrivalsen"));
-    TProgrammstart::QtTexteDeutsch(app);
+    // German unless the system or "--sprache en" asks for English; Qt's dialogs and the numbers
+    // Qt writes by itself follow. Scenario files are written the same in either language.
+    Sprache_einstellen(Sprache_waehlen(QCoreApplication::arguments()), QStringLiteral("tank_sim"));
     TProgrammstart::DateigrenzeAlsFehler();
-    TProgrammstart::ZahlenDeutsch();
 
     // Every start offers the desktop the association of scenario files with this program; it
     // is silent whatever happens.

@@ -41,6 +41,8 @@
 namespace {
 
 QApplication* App() {
+    // Another test file of this program may have made it already.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
     static int argc = 1;
     static char name[] = "tank_gl_ui_tests";
     static char* argv[] = {name, nullptr};
@@ -420,7 +422,7 @@ TEST_F(Simu3d, SchliessenHaeltDieSimulationAn) {
 TEST_F(Simu3d, TippMitBildernProSekunde) {
     w->BBStartClick();
     w->Bildereignis(); // n = 0
-    EXPECT_TRUE(w->windowTitle().startsWith(TFSimu3d::Tipptext));
+    EXPECT_TRUE(w->windowTitle().startsWith(TFSimu3d::Tipptext()));
     EXPECT_TRUE(w->windowTitle().endsWith(" FPS"));
     w->TitelSetzen("szene.oxq");
     w->Bildereignis(); // n = 1: caption unchanged
@@ -636,9 +638,9 @@ TEST_F(Simu3d, ZeitUndBilderProSekundeMitDezimalkomma) {
     sim->Zeit = 0.0f;
     w->Bildereignis(); // n = 0: the caption shows the frame rate
     const QString titel = w->windowTitle();
-    ASSERT_TRUE(titel.startsWith(TFSimu3d::Tipptext));
+    ASSERT_TRUE(titel.startsWith(TFSimu3d::Tipptext()));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d+,\\d\\d FPS$"))
-                    .match(titel.mid(TFSimu3d::Tipptext.size()))
+                    .match(titel.mid(TFSimu3d::Tipptext().size()))
                     .hasMatch())
         << titel.toStdString();
 }

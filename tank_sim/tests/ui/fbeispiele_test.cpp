@@ -9,6 +9,7 @@
 #include "files/Beispielkatalog.h"
 #include "ui/Bildexport.h"
 #include "ui/FBeispiele.h"
+#include "ui/FInfo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -137,9 +138,7 @@ TEST(FBeispiele, FindetNachKategorieUndTitel) {
 
 // The help text lists every example under its category, in the gallery's order.
 TEST(FBeispiele, HilfeNenntDieBeispieleNachKategorien) {
-    QFile datei(QStringLiteral(":/tank_sim/hilfe.html"));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(datei.readAll());
+    const QString text = TFInfo::HilfeText();
     qsizetype stelle = text.indexOf(QStringLiteral("Die Beispiele nach Kategorien"));
     ASSERT_GE(stelle, 0);
     std::string kategorie;

@@ -9,10 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Under an English desktop Qt's own numbers are German too, after the start-up has set them.
-TEST(Programmstart, ZahlenDeutschUnterEnglischemSystem) {
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ASSERT_EQ(QLocale().toString(0.25), QStringLiteral("0.25"));
-    TProgrammstart::ZahlenDeutsch();
-    EXPECT_EQ(QLocale().toString(0.25), QStringLiteral("0,25"));
-    EXPECT_EQ(QLocale().toString(2.5, 'f', 2), QStringLiteral("2,50"));
-    QLocale::setDefault(vorher);
-}
 
 struct ArgFall {
     QStringList argumente;
@@ -49,29 +36,15 @@ TEST(Programmstart, SzenarioArgument) {
         {{"tank_sim", ""}, ""},
         {{"tank_sim"}, ""},
         {{}, ""},
+        // The choice of language is not an argument of its own.
+        {{"tank_sim", "--sprache", "en", "a.oxq"}, "a.oxq"},
+        {{"tank_sim", "--sprache=de", "a.oxq"}, "a.oxq"},
+        {{"tank_sim", "a.oxq", "--sprache", "en"}, "a.oxq"},
+        {{"tank_sim", "--sprache", "en"}, ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TProgrammstart::SzenarioArgument(f.argumente), f.erwartet)
             << f.argumente.join(' ').toStdString();
-}
-
-// The standard dialogs speak German: Qt's own translations come from the set-up's
-// qt6-translations-l10n package.
-TEST(Programmstart, StandarddialogeDeutsch) {
-    AppSicherstellen();
-    QTranslator* uebersetzer = TProgrammstart::QtTexteDeutsch(*QApplication::instance());
-    ASSERT_NE(uebersetzer, nullptr)
-        << "Qt's German translations (package qt6-translations-l10n) are not installed";
-    {
-        QMessageBox box(QMessageBox::Question, "Frage", "Speichern?",
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
-        EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nein");
-        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Abbrechen");
-    }
-    // The other tests of this program see the untranslated texts.
-    QCoreApplication::removeTranslator(uebersetzer);
-    delete uebersetzer;
 }
 
 TEST(Splash, RahmenlosObenUndZentriert) {

@@ -1,5 +1,6 @@
 // The superposition tab driven through its controls (offscreen).
 #include "files/LoadSave.h"
+#include "ui/FInfo.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 #include "ui/UeberlagerungsBeispiele.h"
@@ -440,9 +441,7 @@ TEST_F(UeberlagerungTab, BeispielAussageVerschwindetMitEinerEntscheidendenAender
 }
 
 TEST(UeberlagerungHilfe, NenntJedesBeispiel) {
-    QFile datei(":/tank_sim/hilfe.html");
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString hilfe = QString::fromUtf8(datei.readAll());
+    const QString hilfe = TFInfo::HilfeText();
     for (const TUeberlagerungsBeispiel& b : UeberlagerungsBeispiele())
         EXPECT_TRUE(hilfe.contains(QString::fromUtf8(b.Titel))) << b.Titel;
 }
