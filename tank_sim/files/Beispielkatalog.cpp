@@ -396,17 +396,20 @@ const std::vector<TBeispiel>& Beispielkatalog() {
         {"20_dreifachspalt.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Drei Spalte"),
          QT_TRANSLATE_NOOP("Beispielkatalog",
                            "Drei Spalte im Abstand g = 8 bei λ = 5: Hauptmaxima geradeaus und bei "
-         "sin α = λ/g = 0,625 (39°), noch breit."),
+         "sin α = λ/g = 0,625 (39°), noch breit; zwischen ihnen N − 2 = 1 schwaches "
+         "Nebenmaximum."),
          320, [](S& s, A& a) { spaltreihe(s, a, 3); }},
         {"21_fuenf_spalte.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Fünf Spalte"),
          QT_TRANSLATE_NOOP("Beispielkatalog",
                            "Fünf Spalte, sonst wie bei drei: die Hauptmaxima bleiben bei sin α = 0 und 0,625, "
-         "werden aber schmaler und schärfer."),
+         "werden aber schmaler (Breite ∼ 1/N); zwischen ihnen N − 2 = 3 schwache "
+         "Nebenmaxima."),
          320, [](S& s, A& a) { spaltreihe(s, a, 5); }},
         {"22_zehn_spalte.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Zehn Spalte"),
          QT_TRANSLATE_NOOP("Beispielkatalog",
-                           "Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima sind noch "
-         "schärfer, etwa ein Drittel so breit wie bei drei Spalten."),
+                           "Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima nur noch "
+         "etwa ein Drittel so breit wie bei drei Spalten; dazwischen N − 2 = 8 kleine "
+         "Nebenmaxima."),
          320, [](S& s, A& a) { spaltreihe(s, a, 10); }},
         {"31_gitter_lange_welle.oxq", "Beugung", QT_TRANSLATE_NOOP("Beispielkatalog", "Gitter bei längerer Welle"),
          QT_TRANSLATE_NOOP("Beispielkatalog",

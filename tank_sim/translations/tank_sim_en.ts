@@ -148,12 +148,24 @@
         <translation>Three slits</translation>
     </message>
     <message>
+        <source>Drei Spalte im Abstand g = 8 bei λ = 5: Hauptmaxima geradeaus und bei sin α = λ/g = 0,625 (39°), noch breit; zwischen ihnen N − 2 = 1 schwaches Nebenmaximum.</source>
+        <translation>Three slits with spacing g = 8 at λ = 5: principal maxima straight ahead and at sin α = λ/g = 0.625 (39°), still broad; between them N − 2 = 1 weak secondary maximum.</translation>
+    </message>
+    <message>
         <source>Fünf Spalte</source>
         <translation>Five slits</translation>
     </message>
     <message>
+        <source>Fünf Spalte, sonst wie bei drei: die Hauptmaxima bleiben bei sin α = 0 und 0,625, werden aber schmaler (Breite ∼ 1/N); zwischen ihnen N − 2 = 3 schwache Nebenmaxima.</source>
+        <translation>Five slits, otherwise as with three: the principal maxima stay at sin α = 0 and 0.625 but become narrower (width ∼ 1/N); between them N − 2 = 3 weak secondary maxima.</translation>
+    </message>
+    <message>
         <source>Zehn Spalte</source>
         <translation>Ten slits</translation>
+    </message>
+    <message>
+        <source>Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima nur noch etwa ein Drittel so breit wie bei drei Spalten; dazwischen N − 2 = 8 kleine Nebenmaxima.</source>
+        <translation>Ten slits: the same directions sin α = 0 and 0.625, the principal maxima only about a third as broad as with three slits; in between N − 2 = 8 small secondary maxima.</translation>
     </message>
     <message>
         <source>Gitter bei längerer Welle</source>
@@ -266,18 +278,6 @@
     <message>
         <source>Die Wellen laufen mit c = 1,8 los und werden nach außen schwächer; wo sie angekommen sind, liegen die Knotenlinien wie bei der exakten Berechnung.</source>
         <translation>The waves set off at c = 1.8 and grow weaker further out; where they have arrived, the nodal lines lie as with the exact calculation.</translation>
-    </message>
-    <message>
-        <source>Drei Spalte im Abstand g = 8 bei λ = 5: Hauptmaxima geradeaus und bei sin α = λ/g = 0,625 (39°), noch breit.</source>
-        <translation>Three slits with spacing g = 8 at λ = 5: principal maxima straight ahead and at sin α = λ/g = 0.625 (39°), still broad.</translation>
-    </message>
-    <message>
-        <source>Fünf Spalte, sonst wie bei drei: die Hauptmaxima bleiben bei sin α = 0 und 0,625, werden aber schmaler und schärfer.</source>
-        <translation>Five slits, otherwise as with three: the principal maxima stay at sin α = 0 and 0.625 but become narrower and sharper.</translation>
-    </message>
-    <message>
-        <source>Zehn Spalte: dieselben Richtungen sin α = 0 und 0,625, die Hauptmaxima sind noch schärfer, etwa ein Drittel so breit wie bei drei Spalten.</source>
-        <translation>Ten slits: the same directions sin α = 0 and 0.625, the principal maxima are sharper still, about a third as broad as with three slits.</translation>
     </message>
 </context>
 <context>
