@@ -1,6 +1,7 @@
 #include "drawing/Bilddatei.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -21,28 +22,31 @@ QString Speichermeldung(const QString& pfad, TSpeicherfehler grund) {
     QString text;
     switch (grund) {
     case TSpeicherfehler::KeinName:
-        text = QStringLiteral("Es wurde kein Dateiname angegeben.");
+        text = QCoreApplication::translate("Bilddatei", "Es wurde kein Dateiname angegeben.");
         break;
     case TSpeicherfehler::KeinBild:
-        text = QStringLiteral("Es gibt noch kein Bild.");
+        text = QCoreApplication::translate("Bilddatei", "Es gibt noch kein Bild.");
         break;
     case TSpeicherfehler::OrdnerFehlt:
-        text = QStringLiteral("Den Ordner „%1“ gibt es nicht.")
+        text = QCoreApplication::translate("Bilddatei", "Den Ordner „%1“ gibt es nicht.")
                    .arg(QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()));
         break;
     case TSpeicherfehler::IstOrdner:
-        text = QStringLiteral("Unter diesem Namen steht ein Ordner.");
+        text = QCoreApplication::translate("Bilddatei", "Unter diesem Namen steht ein Ordner.");
         break;
     case TSpeicherfehler::NichtErlaubt:
-        text = QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibrechte oder "
-                              "schreibgeschützter Datenträger).");
+        text = QCoreApplication::translate(
+            "Bilddatei", "Dort darf nicht geschrieben werden (keine Schreibrechte oder "
+                         "schreibgeschützter Datenträger).");
         break;
     case TSpeicherfehler::Unvollstaendig:
-        text = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (ist der "
-                              "Datenträger voll?). Eine vorhandene Datei wurde nicht verändert.");
+        text = QCoreApplication::translate(
+            "Bilddatei", "Die Datei ließ sich nicht vollständig schreiben (ist der "
+                         "Datenträger voll?). Eine vorhandene Datei wurde nicht verändert.");
         break;
     }
-    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden.\n\n%2")
+    return QCoreApplication::translate("Bilddatei",
+                                       "Das Bild konnte nicht als „%1“ gespeichert werden.\n\n%2")
         .arg(QDir::toNativeSeparators(pfad), text);
 }
 

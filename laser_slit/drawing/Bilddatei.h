@@ -3,8 +3,9 @@
 //
 // The file is written through a temporary file beside it that is renamed at the end, so a
 // failure never leaves half a picture, nor the temporary file, and an existing file stays as it
-// was. A failure is told in German only, never with the system's (English) error text: the first
-// line names the file, after an empty line one reason, checked in the order of TSpeicherfehler.
+// was. A failure is told in the program's own words (German, or their English translation), never
+// with the system's error text: the first line names the file, after an empty line one reason,
+// checked in the order of TSpeicherfehler.
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,11 @@
 #include "drawing/Druckseite.h"
 
+#include "drawing/AnzeigetexteQt.h"
 #include "drawing/BildQt.h"
 #include "drawing/Schirmansicht.h"
 #include "drawing/Skala.h"
-#include "model/Anzeigetexte.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPen>
 #include <QPolygon>
@@ -66,15 +67,14 @@ void ZeichneDruckseite(QPainter& p, const QRect& seite, const TLaserModell& mode
     const int bildHoehe = DruckbildHoehe(breite);
     if (breite > 200 && bildHoehe > 0) p.drawImage(QRect(100, 200, breite - 200, bildHoehe), bild);
 
-    const QString titel = QStringLiteral("Frontalansicht des Schirms:");
+    const QString titel = QCoreApplication::translate("Druckseite", "Frontalansicht des Schirms:");
     TextOben(p, breite / 2 - fm.horizontalAdvance(titel) / 2, 180 - h, titel);
 
-    const QString parameter = QString::fromStdString(DruckParameterzeile(modell));
+    const QString parameter = DruckParameterzeile(modell);
     const int h2 = fm.height();
     TextOben(p, 150, 200 + bildHoehe + h2, parameter);
 
-    const QString leistung = QString::fromStdString(
-        DruckLeistungszeile(modell.TextTeilchen(), modell.TextWatt(), modell.TextEnergie()));
+    const QString leistung = DruckLeistungszeile(modell);
     const int h3 = fm.height();
     TextOben(p, 150, 200 + bildHoehe + h2 + h3 + h, leistung);
     p.restore();

@@ -5,8 +5,26 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace laser {
+
+std::string TAnzeigetext::Deutsch() const {
+    std::string text;
+    for (std::size_t k = 0; k < Muster.size(); ++k) {
+        const char z = Muster[k];
+        if (z == '%' && k + 1 < Muster.size() && Muster[k + 1] >= '1' && Muster[k + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(Muster[k + 1] - '1');
+            if (n < Werte.size()) {
+                text += Werte[n];
+                ++k;
+                continue;
+            }
+        }
+        text += z;
+    }
+    return text;
+}
 
 std::string Exponentenformat(double wert, const std::string& dezimaltrenner) {
     // std::to_chars does not look at the C locale (which QApplication sets from the
@@ -47,69 +65,37 @@ double Meter(int nanometer) {
 
 } // namespace
 
-std::string TextTeilchen(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
-    std::string text;
-    if (HatTeilchenzahl(e)) {
-        text = std::to_string(e.Teilchenzahl);
-    } else {
-        // photons per second = P / (h c / lambda)
-        const double n = wellenlaenge * e.Leistung * 1e-9 / PlanckMalLicht;
-        text = Zehnerpotenz(Exponentenformat(n, dezimaltrenner));
-    }
-    return text + " Teilchen pro Sekunde";
+TAnzeigetext TextTeilchen(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
+    if (HatTeilchenzahl(e))
+        return {MusterTeilchen, {std::to_string(e.Teilchenzahl)}, e.Teilchenzahl};
+    // photons per second = P / (h c / lambda), at least 10^8 here: as a count, "many"
+    const double n = wellenlaenge * e.Leistung * 1e-9 / PlanckMalLicht;
+    return {MusterTeilchen,
+            {Zehnerpotenz(Exponentenformat(n, dezimaltrenner))},
+            std::numeric_limits<int>::max()};
 }
 
-std::string TextWatt(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
-    if (!HatTeilchenzahl(e)) return std::string(e.LeistungText);
+TAnzeigetext TextWatt(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
+    if (!HatTeilchenzahl(e)) return {e.LeistungText, {}};
     // P = N h c / lambda
     const double p = e.Teilchenzahl * PlanckJs * Lichtgeschwindigkeit / Meter(wellenlaenge);
-    return Zehnerpotenz(Exponentenformat(p, dezimaltrenner) + " Watt");
+    return {MusterWatt, {Zehnerpotenz(Exponentenformat(p, dezimaltrenner))}};
 }
 
-std::string TextEnergie(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
-    std::string text;
-    if (HatTeilchenzahl(e)) {
-        // N h c / lambda with h in eV s
-        const double w = e.Teilchenzahl * PlanckEVs * Lichtgeschwindigkeit / Meter(wellenlaenge);
-        text = Zehnerpotenz(Exponentenformat(w, dezimaltrenner));
-    } else {
-        text = std::string(e.EnergieText);
-    }
-    return text + " eV pro Sekunde";
+TAnzeigetext TextEnergie(const TIntDef& e, int wellenlaenge, const std::string& dezimaltrenner) {
+    if (!HatTeilchenzahl(e)) return {MusterEnergie, {std::string(e.EnergieText)}};
+    // N h c / lambda with h in eV s
+    const double w = e.Teilchenzahl * PlanckEVs * Lichtgeschwindigkeit / Meter(wellenlaenge);
+    return {MusterEnergie, {Zehnerpotenz(Exponentenformat(w, dezimaltrenner))}};
 }
 
-namespace {
-
-// "Spaltabstand: 60µm" ... "Pixel je cm: 30": the five parameters in the order of the status bar
-// and the printout, numbers without a blank before their units.
-std::array<std::string, 5> Parameterangaben(const TVariablen& v) {
-    return {"Spaltabstand: " + std::to_string(v.Spaltabstand) + "µm",
-            "Spaltbreite: " + std::to_string(v.Spaltbreite) + "µm",
-            "Schirmabstand: " + std::to_string(v.Schirmabstand) + "cm",
-            "Wellenlänge: " + std::to_string(v.Wellenlaenge) + "nm",
-            "Pixel je cm: " + std::to_string(v.PixelJeCm)};
-}
-
-} // namespace
-
-std::array<std::string, 5> Parametertexte(const TVariablen& v) {
-    std::array<std::string, 5> texte = Parameterangaben(v);
-    for (std::string& text : texte)
-        text = " " + text;
-    return texte;
-}
-
-std::string DruckParameterzeile(const TVariablen& v) {
-    std::string zeile;
-    for (const std::string& angabe : Parameterangaben(v))
-        zeile += (zeile.empty() ? "" : ";  ") + angabe;
-    return zeile;
-}
-
-std::string DruckLeistungszeile(const std::string& teilchen, const std::string& watt,
-                                const std::string& energie) {
-    return "Auf den Schirm treffende Leistung: " + teilchen + "  bzw.  " + watt + "  bzw.  " +
-           energie;
+std::array<TAnzeigetext, 5> Parameterangaben(const TVariablen& v) {
+    const int werte[] = {v.Spaltabstand, v.Spaltbreite, v.Schirmabstand, v.Wellenlaenge,
+                         v.PixelJeCm};
+    std::array<TAnzeigetext, 5> angaben;
+    for (std::size_t k = 0; k < angaben.size(); ++k)
+        angaben[k] = {MusterParameter[k], {std::to_string(werte[k])}};
+    return angaben;
 }
 
 } // namespace laser

@@ -1,5 +1,7 @@
 #include "model/Konstanten.h"
 
+#include "gemeinsam/Textmarke.h"
+
 namespace laser {
 
 namespace {
@@ -92,17 +94,17 @@ const std::array<TIntDef, StufeMax + 1> Intensitaeten{
             {0, 0, 0.18, 0.34, 0.5, 0.66, 0.82}),
     Gedimmt("EinPikowatt", 3000000, 20800, 0.88, {0, 0, 10, 10, 10, 10, 10},
             {0, 0, 0.14, 0.29, 0.45, 0.61, 0.77}),
-    Rauschen("100Pikowatt", "100 Pikowatt", "6.2*10^8", 1e-10, 0.98, 0.45, 1800,
-             {0, 0, 0.11, 0.27, 0.42, 0.58, 0.74}),
-    Rauschen("10Nanowatt", "10 Nanowatt", "6.2*10^10", 1e-8, 0.83, 0.62, 2250,
-             {0, 0, 0.12, 0.29, 0.45, 0.62, 0.78}),
-    Rauschen("EinMikrowatt", "1 Mikrowatt", "6.2*10^12", 1e-6, 0.68, 0.8, 2700,
-             {0, 0, 0.12, 0.3, 0.47, 0.65, 0.82}),
-    Glatt("100Mikrowatt", 4, "100 Mikrowatt", "6.2*10^14", 1e-4,
+    Rauschen("100Pikowatt", QT_TRANSLATE_NOOP("Anzeigetexte", "100 Pikowatt"), "6.2*10^8", 1e-10,
+             0.98, 0.45, 1800, {0, 0, 0.11, 0.27, 0.42, 0.58, 0.74}),
+    Rauschen("10Nanowatt", QT_TRANSLATE_NOOP("Anzeigetexte", "10 Nanowatt"), "6.2*10^10", 1e-8,
+             0.83, 0.62, 2250, {0, 0, 0.12, 0.29, 0.45, 0.62, 0.78}),
+    Rauschen("EinMikrowatt", QT_TRANSLATE_NOOP("Anzeigetexte", "1 Mikrowatt"), "6.2*10^12", 1e-6,
+             0.68, 0.8, 2700, {0, 0, 0.12, 0.3, 0.47, 0.65, 0.82}),
+    Glatt("100Mikrowatt", 4, QT_TRANSLATE_NOOP("Anzeigetexte", "100 Mikrowatt"), "6.2*10^14", 1e-4,
           {0, 0, 0.14, 0.32, 0.5, 0.68, 0.86}),
-    Glatt("10Milliwatt", 4, "10 Milliwatt", "6.2*10^16", 0.01,
+    Glatt("10Milliwatt", 4, QT_TRANSLATE_NOOP("Anzeigetexte", "10 Milliwatt"), "6.2*10^16", 0.01,
           {0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9}),
-    Glatt("EinWatt", 5, "1 Watt", "6.2*10^18", 1.0, {}),
+    Glatt("EinWatt", 5, QT_TRANSLATE_NOOP("Anzeigetexte", "1 Watt"), "6.2*10^18", 1.0, {}),
 };
 
 } // namespace laser

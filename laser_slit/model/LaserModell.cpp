@@ -534,15 +534,15 @@ void TLaserModell::StufeVerringern(bool beibehalten) {
         Verstaerkung = 6;
 }
 
-std::string TLaserModell::TextTeilchen() const {
+TAnzeigetext TLaserModell::TextTeilchen() const {
     return laser::TextTeilchen(Eintrag(), Wellenlaenge, Dezimaltrenner);
 }
 
-std::string TLaserModell::TextWatt() const {
+TAnzeigetext TLaserModell::TextWatt() const {
     return laser::TextWatt(Eintrag(), Wellenlaenge, Dezimaltrenner);
 }
 
-std::string TLaserModell::TextEnergie() const {
+TAnzeigetext TLaserModell::TextEnergie() const {
     return laser::TextEnergie(Eintrag(), Wellenlaenge, Dezimaltrenner);
 }
 

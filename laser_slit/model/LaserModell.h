@@ -14,6 +14,7 @@
 // Everything runs on the user-interface thread. Takt allocates nothing; BerechneVerteilung (the
 // sampling table), BereiteVor and StufeEinrichten may grow their tables.
 
+#include "model/Anzeigetexte.h"
 #include "model/Fortschrittsanzeige.h"
 #include "model/Variablen.h"
 #include "model/Zufall.h"
@@ -98,9 +99,9 @@ public:
     void StufeVerringern(bool beibehalten);
 
     // The three power texts of the current level and wavelength, with Dezimaltrenner.
-    std::string TextTeilchen() const; // "... Teilchen pro Sekunde"
-    std::string TextWatt() const;     // "... Watt" or the level's text
-    std::string TextEnergie() const;  // "... eV pro Sekunde"
+    TAnzeigetext TextTeilchen() const; // "... Teilchen pro Sekunde"
+    TAnzeigetext TextWatt() const;     // "... Watt" or the level's text
+    TAnzeigetext TextEnergie() const;  // "... eV pro Sekunde"
 
     // The record of the current level.
     const TIntDef& Eintrag() const;

@@ -27,6 +27,7 @@ struct TVoreinstellung {
         ANZAHL
     };
 
+    // German, marked for the translation catalogue under the context "Voreinstellungen".
     const char* Name;    // entry of the list (UTF-8)
     const char* Hinweis; // what it shows, one sentence (UTF-8), the entry's tool tip
     int Spaltabstand;    // um, 30..80

@@ -9,11 +9,11 @@
 #include "SchirmPaintBox.h"
 #include "Trefferfenster.h"
 
+#include "drawing/AnzeigetexteQt.h"
 #include "drawing/Bilddatei.h"
 #include "drawing/Druckseite.h"
 #include "drawing/Histogrammkurven.h"
 #include "drawing/Schirmansicht.h"
-#include "model/Anzeigetexte.h"
 #include "model/Konstanten.h"
 
 #include <QCheckBox>
@@ -73,8 +73,8 @@ TForm1::TForm1(QWidget* eltern)
     setWindowTitle(QStringLiteral("Zavuveduvi am Zarvoneltik"));
     setFont(Gestaltung::Schrift(16, true));
     // Child windows and Qt's own dialogs opened from here inherit it.
-    setLocale(Gestaltung::Deutsch());
-    modell_->Dezimaltrenner = Gestaltung::Deutsch().decimalPoint().toStdString();
+    setLocale(Gestaltung::Zahlen());
+    modell_->Dezimaltrenner = Gestaltung::Zahlen().decimalPoint().toStdString();
     Baue();
     resize(1016, 734);
 
@@ -103,10 +103,16 @@ void TForm1::Baue() {
     // A maximised window is larger than the design; the design area stays in the middle.
     raster->addWidget(Flaeche, 0, 0, Qt::AlignCenter);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Frontalansicht des Schirms:"), Flaeche);
+    GroupBox1 = new QGroupBox(tr("Frontalansicht des Schirms:"), Flaeche);
     Gestaltung::Platziere(GroupBox1, 85, 16, 841, 377);
     SchirmPaintBox = new TSchirmPaintBox(*ansicht_, GroupBox1);
     SchirmPaintBox->move(10, 20);
+    SchirmPaintBox->setAccessibleName(tr("Schirmbild"));
+    SchirmPaintBox->setAccessibleDescription(
+        tr("Frontalansicht des Schirms hinter dem Doppelspalt mit der Zentimeterskala darunter: "
+           "bei hoher Leistung helle und dunkle Interferenzstreifen, bei geringer Leistung "
+           "einzelne aufleuchtende Photonentreffer; mit \"Verteilung einblenden\" zusätzlich "
+           "die Wahrscheinlichkeitsverteilung als gelbe Kurve."));
 
     StatusBar1 = new QFrame(GroupBox1);
     Gestaltung::Platziere(StatusBar1, 10, 336, 822, 28);
@@ -129,64 +135,68 @@ void TForm1::Baue() {
     }
 
     Panel2 = Gestaltung::Tafel(Flaeche, 85, 402, 841, 122);
-    Label1 = Gestaltung::Text(Panel2, QStringLiteral("Auf den Schirm treffende Leistung:"), 10, 7);
+    Label1 = Gestaltung::Text(Panel2, tr("Auf den Schirm treffende Leistung:"), 10, 7);
     IntensitaetErniedrigenBitBtn = Pfeilknopf(Panel2, false, 25, 34);
     IntensitaetErhoehenBitBtn = Pfeilknopf(Panel2, true, 137, 34);
-    Label2 = Gestaltung::Text(Panel2, QStringLiteral(" verringern      erhöhen"), 16, 90);
+    // The arrows carry no text; the label below names them for the eye only.
+    IntensitaetErniedrigenBitBtn->setAccessibleName(tr("Intensität verringern"));
+    IntensitaetErhoehenBitBtn->setAccessibleName(tr("Intensität erhöhen"));
+    Label2 = Gestaltung::Text(Panel2, tr(" verringern      erhöhen"), 16, 90);
     Label5 = Gestaltung::Text(Panel2, QString(), 362, 27);
     Label6 = Gestaltung::Text(Panel2, QString(), 362, 59);
     Label7 = Gestaltung::Text(Panel2, QString(), 362, 90);
-    Label9 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 27);
-    Label10 = Gestaltung::Text(Panel2, QStringLiteral("bzw."), 700, 63);
+    Label9 = Gestaltung::Text(Panel2, tr("bzw."), 700, 27);
+    Label10 = Gestaltung::Text(Panel2, tr("bzw."), 700, 63);
 
     Panel3 = Gestaltung::Tafel(Flaeche, 85, 530, 292, 123);
-    Label3 = Gestaltung::Text(Panel3, QStringLiteral("Restlichtverstärkung:"), 16, 15);
+    Label3 = Gestaltung::Text(Panel3, tr("Restlichtverstärkung:"), 16, 15);
     VerstaerkungScrollBar = new QScrollBar(Qt::Horizontal, Panel3);
+    VerstaerkungScrollBar->setAccessibleName(tr("Restlichtverstärkung"));
     Gestaltung::Platziere(VerstaerkungScrollBar, 16, 48, 257, 25);
     VerstaerkungScrollBar->setRange(laser::VerstaerkungMin, laser::VerstaerkungMax);
     VerstaerkungScrollBar->setSingleStep(1);
     VerstaerkungScrollBar->setPageStep(1);
     // The right arrow key amplifies more, as on a slider.
     VerstaerkungScrollBar->setInvertedControls(false);
-    BeibehaltenCheckBox = new QCheckBox(QStringLiteral("Verstärkung beibehalten"), Panel3);
+    BeibehaltenCheckBox = new QCheckBox(tr("Verstärkung beibehalten"), Panel3);
     BeibehaltenCheckBox->adjustSize();
     BeibehaltenCheckBox->move(16, 88);
 
     LaserSpeedButton = new QPushButton(Flaeche);
     Gestaltung::Platziere(LaserSpeedButton, 394, 530, 231, 39);
     LaserSpeedButton->setCheckable(true);
-    LaserSpeedButton->setText(QStringLiteral("Laser EIN"));
+    LaserSpeedButton->setText(tr("Laser EIN"));
     LaserSpeedButton->setIcon(Glyphen::LaserIcon());
     LaserSpeedButton->setIconSize(QSize(Glyphen::LaserBreite, Glyphen::LaserHoehe));
     LaserSpeedButton->setAutoDefault(false);
     // Right-to-left puts the picture to the right of the text.
     LaserSpeedButton->setLayoutDirection(Qt::RightToLeft);
 
-    EinfrierenButton = Knopf(Flaeche, QStringLiteral("Bild einfrieren"), 394, 581, 231, 33);
+    EinfrierenButton = Knopf(Flaeche, tr("Bild einfrieren"), 394, 581, 231, 33);
     EinfrierenButton->setEnabled(false);
-    DruckenButton = Knopf(Flaeche, QStringLiteral("Schirm drucken"), 394, 620, 231, 33);
+    DruckenButton = Knopf(Flaeche, tr("Schirm drucken"), 394, 620, 231, 33);
     DruckenButton->setEnabled(false);
 
     Panel1 = Gestaltung::Tafel(Flaeche, 639, 530, 287, 39);
-    DichteCheckBox = new QCheckBox(QStringLiteral("  Verteilung einblenden"), Panel1);
+    DichteCheckBox = new QCheckBox(tr("  Verteilung einblenden"), Panel1);
     DichteCheckBox->adjustSize();
     DichteCheckBox->move(18, 11);
 
-    ParameterButton = Knopf(Flaeche, QStringLiteral("Parameter ändern"), 639, 581, 287, 33);
-    InfoButton = Knopf(Flaeche, QStringLiteral("Info"), 639, 620, 130, 33);
-    EndeButton = Knopf(Flaeche, QStringLiteral("ENDE"), 792, 620, 134, 33);
+    ParameterButton = Knopf(Flaeche, tr("Parameter ändern"), 639, 581, 287, 33);
+    InfoButton = Knopf(Flaeche, tr("Info"), 639, 620, 130, 33);
+    EndeButton = Knopf(Flaeche, tr("ENDE"), 792, 620, 134, 33);
 
     // The row below: long exposure, picture export, histogram.
     Panel4 = Gestaltung::Tafel(Flaeche, 85, 662, 292, 62);
-    LangzeitCheckBox = new QCheckBox(QStringLiteral("Langzeitbelichtung"), Panel4);
+    LangzeitCheckBox = new QCheckBox(tr("Langzeitbelichtung"), Panel4);
     LangzeitCheckBox->adjustSize();
     LangzeitCheckBox->move(16, 8);
     LangzeitCheckBox->setEnabled(false);
     PhotonenLabel = Gestaltung::Text(Panel4, QString(), 40, 34);
     PhotonenLabel->setFont(Gestaltung::Schrift(14, false));
-    BildSpeichernButton = Knopf(Flaeche, QStringLiteral("Bild speichern ..."), 394, 662, 231, 33);
+    BildSpeichernButton = Knopf(Flaeche, tr("Bild speichern ..."), 394, 662, 231, 33);
     Panel5 = Gestaltung::Tafel(Flaeche, 639, 662, 287, 39);
-    TrefferCheckBox = new QCheckBox(QStringLiteral("  Trefferverteilung"), Panel5);
+    TrefferCheckBox = new QCheckBox(tr("  Trefferverteilung"), Panel5);
     TrefferCheckBox->adjustSize();
     TrefferCheckBox->move(18, 11);
     Trefferfenster = new TTrefferfenster(this);
@@ -240,15 +250,15 @@ void TForm1::Starten(bool mitStartfenster, bool zeigen) {
 // --- Operations -----------------------------------------------------------------------------
 
 void TForm1::ZeigeParameter() {
-    const auto texte = laser::Parametertexte(*modell_);
+    const auto angaben = laser::Parameterangaben(*modell_);
     for (std::size_t k = 0; k < StatusPanels.size(); ++k)
-        StatusPanels[k]->setText(QString::fromStdString(texte[k]));
+        StatusPanels[k]->setText(QLatin1Char(' ') + laser::AlsText(angaben[k]));
 }
 
 void TForm1::ZeigeLeistung() {
-    Gestaltung::SetzeText(Label5, QString::fromStdString(modell_->TextTeilchen()));
-    Gestaltung::SetzeText(Label6, QString::fromStdString(modell_->TextWatt()));
-    Gestaltung::SetzeText(Label7, QString::fromStdString(modell_->TextEnergie()));
+    Gestaltung::SetzeText(Label5, laser::AlsText(modell_->TextTeilchen()));
+    Gestaltung::SetzeText(Label6, laser::AlsText(modell_->TextWatt()));
+    Gestaltung::SetzeText(Label7, laser::AlsText(modell_->TextEnergie()));
 }
 
 void TForm1::SchirmAus() {
@@ -309,7 +319,7 @@ void TForm1::EinAusButtonClick() {
         ParameterButton->setEnabled(false);
         BedienungFreigeben();
         Timer1->start();
-        LaserSpeedButton->setText(QStringLiteral("Laser AUS"));
+        LaserSpeedButton->setText(tr("Laser AUS"));
     } else {
         Timer1->stop();
         laserAn_ = false;
@@ -318,7 +328,7 @@ void TForm1::EinAusButtonClick() {
         ParameterButton->setEnabled(true);
         BedienungSperren();
         SchirmAus();
-        LaserSpeedButton->setText(QStringLiteral("Laser EIN"));
+        LaserSpeedButton->setText(tr("Laser EIN"));
     }
     LaserSpeedButton->setChecked(laserAn_);
 }
@@ -328,14 +338,14 @@ void TForm1::EinfrierenButtonClick() {
     if (!eingefroren_) {
         Timer1->stop();
         eingefroren_ = true;
-        EinfrierenButton->setText(QStringLiteral("weiter machen"));
+        EinfrierenButton->setText(tr("weiter machen"));
         DruckenButton->setEnabled(true);
         LaserSpeedButton->setEnabled(false);
         DichteCheckBox->setEnabled(false);
         BedienungSperren();
     } else {
         eingefroren_ = false;
-        EinfrierenButton->setText(QStringLiteral("Bild einfrieren"));
+        EinfrierenButton->setText(tr("Bild einfrieren"));
         DruckenButton->setEnabled(false);
         LaserSpeedButton->setEnabled(true);
         DichteCheckBox->setEnabled(true);
@@ -409,9 +419,9 @@ void TForm1::Drucke(QPrinter& drucker) {
     }
     QGuiApplication::restoreOverrideCursor();
     if (!begonnen) {
-        QMessageBox meldung(QMessageBox::Warning, QStringLiteral("Schirm drucken"),
-                            QStringLiteral("Der Drucker konnte nicht angesprochen werden."),
-                            QMessageBox::Ok, this);
+        QMessageBox meldung(QMessageBox::Warning, tr("Schirm drucken"),
+                            tr("Der Drucker konnte nicht angesprochen werden."), QMessageBox::Ok,
+                            this);
         meldung.setWindowFlag(Qt::WindowStaysOnTopHint);
         meldung.exec();
     }
@@ -452,7 +462,7 @@ void TForm1::LangzeitBeenden() {
 void TForm1::ZeigePhotonen() {
     Gestaltung::SetzeText(
         PhotonenLabel,
-        QStringLiteral("Photonen: %1").arg(Gestaltung::Deutsch().toString(belichtung_.Photonen())));
+        tr("Photonen: %1").arg(Gestaltung::Zahlen().toString(belichtung_.Photonen())));
 }
 
 void TForm1::LangzeitCheckBoxClick() {
@@ -517,8 +527,7 @@ void TForm1::BildSpeichernButtonClick() {
     if (Dateidialog) {
         pfad = Dateidialog(vorschlag);
     } else {
-        QFileDialog dialog(this, QStringLiteral("Bild speichern"), vorschlag,
-                           QStringLiteral("PNG-Bilder (*.png)"));
+        QFileDialog dialog(this, tr("Bild speichern"), vorschlag, tr("PNG-Bilder (*.png)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("png"));
         dialog.selectFile(vorschlag);
@@ -529,8 +538,7 @@ void TForm1::BildSpeichernButtonClick() {
     if (pfad.isEmpty()) return;
     QString meldung;
     if (laser::BildSpeichern(bild, pfad, &meldung)) return;
-    QMessageBox fenster(QMessageBox::Warning, QStringLiteral("Bild speichern"), meldung,
-                        QMessageBox::Ok, this);
+    QMessageBox fenster(QMessageBox::Warning, tr("Bild speichern"), meldung, QMessageBox::Ok, this);
     fenster.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (Meldung)
         Meldung(fenster);

@@ -54,7 +54,7 @@ class TSchirmansicht;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Numbers are German whatever the system's locale (Gestaltung::Deutsch).
+    // Texts and numbers in the language chosen when the window is built (Gestaltung::Zahlen).
     explicit TForm1(QWidget* eltern = nullptr);
     ~TForm1() override;
 

@@ -5,6 +5,7 @@
 
 #include "model/Voreinstellungen.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,11 +35,17 @@ QScrollBar* Schieber(QWidget* eltern, int x, int y, int b, int h, int min, int m
     schieber->setInvertedControls(false);
     return schieber;
 }
+// Left edge of a value label: where it was designed, or further right where a longer caption
+// (another language) would run into it.
+int Hinter(const QLabel* titel, int x) {
+    return std::max(x, titel->geometry().right() + 5);
+}
+
 } // namespace
 
 TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     : QDialog(eltern, Gestaltung::DialogFenster), v_(variablen) {
-    setWindowTitle(QStringLiteral("Festlegung der Parameter:"));
+    setWindowTitle(tr("Festlegung der Parameter:"));
     setFixedSize(783, 541);
     setModal(true);
     setFont(Gestaltung::SchmaleSchrift(11));
@@ -44,9 +53,14 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     Image1 = new QLabel(this);
     Gestaltung::Platziere(Image1, 15, 67, Skizze::Breite, Skizze::Hoehe);
     Image1->setPixmap(QPixmap::fromImage(Skizze::Aufbau()));
+    Image1->setAccessibleName(tr("Skizze des Versuchsaufbaus"));
+    Image1->setAccessibleDescription(
+        tr("Laser, Doppelspalt und Schirm von der Seite mit dem Abstand L des Schirms; darunter "
+           "der Doppelspalt vergrößert mit der Spaltbreite b und dem Spaltabstand d. Das Licht "
+           "hat die Wellenlänge λ."));
 
     QFrame* panel3 = Tafel(this, 39, 16, 134, 121);
-    Label8 = Gestaltung::Text(panel3, QStringLiteral("Wellenlänge des Lichts:"), 8, 8);
+    Label8 = Gestaltung::Text(panel3, tr("Wellenlänge des Lichts:"), 8, 8);
     RadioButton1 = new QRadioButton(panel3);
     RadioButton2 = new QRadioButton(panel3);
     RadioButton3 = new QRadioButton(panel3);
@@ -55,43 +69,49 @@ TForm2::TForm2(laser::TVariablen& variablen, QWidget* eltern)
     Gestaltung::Platziere(RadioButton3, 8, 91, 118, 24);
 
     QFrame* panel1 = Tafel(this, 260, 49, 219, 55);
-    Label7 = Gestaltung::Text(panel1, QStringLiteral("Abstand des Schirms:"), 18, 7);
-    Label5 = Gestaltung::Text(panel1, QString(), 146, 7);
+    Label7 = Gestaltung::Text(panel1, tr("Abstand des Schirms:"), 18, 7);
+    Label5 = Gestaltung::Text(panel1, QString(), Hinter(Label7, 146), 7);
     ScrollBar3 = Schieber(panel1, 11, 25, 190, 17, 200, 1000, 50);
+    ScrollBar3->setAccessibleName(tr("Abstand des Schirms"));
 
     QFrame* panel2 = Tafel(this, 387, 460, 198, 55);
-    Label1 = Gestaltung::Text(panel2, QStringLiteral("Spaltabstand:"), 9, 7);
-    Label2 = Gestaltung::Text(panel2, QString(), 93, 7);
+    Label1 = Gestaltung::Text(panel2, tr("Spaltabstand:"), 9, 7);
+    Label2 = Gestaltung::Text(panel2, QString(), Hinter(Label1, 93), 7);
     ScrollBar2 = Schieber(panel2, 7, 26, 178, 17, 30, 80, 10);
+    ScrollBar2->setAccessibleName(tr("Spaltabstand"));
 
     QFrame* panel4 = Tafel(this, 59, 460, 194, 56);
-    Label4 = Gestaltung::Text(panel4, QStringLiteral("Spaltbreite: "), 15, 7);
-    Label3 = Gestaltung::Text(panel4, QString(), 91, 7);
+    Label4 = Gestaltung::Text(panel4, tr("Spaltbreite: "), 15, 7);
+    Label3 = Gestaltung::Text(panel4, QString(), Hinter(Label4, 91), 7);
     ScrollBar1 = Schieber(panel4, 15, 26, 169, 17, 2, 10, 2);
+    ScrollBar1->setAccessibleName(tr("Spaltbreite"));
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Maßstab auf dem Schirm:"), this);
+    GroupBox2 = new QGroupBox(tr("Maßstab auf dem Schirm:"), this);
     Gestaltung::Platziere(GroupBox2, 610, 224, 161, 101);
     Label6 = Gestaltung::Text(GroupBox2, QString(), 11, 20);
     ScrollBar4 = Schieber(GroupBox2, 13, 41, 145, 17, 25, 75, 10);
-    Button1 = new QPushButton(QStringLiteral("Maßstab etwa 1:1 "), GroupBox2);
+    ScrollBar4->setAccessibleName(tr("Maßstab auf dem Schirm"));
+    Button1 = new QPushButton(tr("Maßstab etwa 1:1 "), GroupBox2);
     Gestaltung::Platziere(Button1, 24, 64, 113, 25);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(tr("OK"), this);
     Gestaltung::Platziere(OK, 633, 385, 128, 31);
     OK->setFont(Gestaltung::SchmaleSchrift(13, true));
     OK->setDefault(true);
-    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Abbrechen = new QPushButton(tr("Abbrechen"), this);
     Gestaltung::Platziere(Abbrechen, 633, 431, 130, 31);
     Abbrechen->setFont(Gestaltung::SchmaleSchrift(13, true));
 
     // Top right, where the sketch shows nothing: the ready parameter sets.
-    GroupBox1 = new QGroupBox(QStringLiteral("Voreinstellungen:"), this);
+    GroupBox1 = new QGroupBox(tr("Voreinstellungen:"), this);
     Gestaltung::Platziere(GroupBox1, 610, 16, 161, 156);
     ListBox1 = new QListWidget(GroupBox1);
+    ListBox1->setAccessibleName(tr("Voreinstellungen"));
     Gestaltung::Platziere(ListBox1, 8, 20, 145, 128);
     for (const laser::TVoreinstellung& v : laser::Voreinstellungen()) {
-        auto* eintrag = new QListWidgetItem(QString::fromUtf8(v.Name), ListBox1);
-        eintrag->setToolTip(QString::fromUtf8(v.Hinweis));
+        auto* eintrag =
+            new QListWidgetItem(QCoreApplication::translate("Voreinstellungen", v.Name), ListBox1);
+        eintrag->setToolTip(QCoreApplication::translate("Voreinstellungen", v.Hinweis));
     }
 
     // ScrollBar34Change, ScrollBar2Change and ScrollBar1Change all rewrite the value labels.
@@ -149,8 +169,7 @@ void TForm2::ZeigeWerte() {
     Gestaltung::SetzeText(Label2, QString::number(ScrollBar2->value()) + QStringLiteral(" µm"));
     Gestaltung::SetzeText(Label3, QString::number(ScrollBar1->value()) + QStringLiteral(" µm"));
     Gestaltung::SetzeText(Label5, QString::number(ScrollBar3->value()) + QStringLiteral(" cm"));
-    Gestaltung::SetzeText(Label6,
-                          QString::number(ScrollBar4->value()) + QStringLiteral(" Pixel pro cm"));
+    Gestaltung::SetzeText(Label6, tr("%1 Pixel pro cm").arg(ScrollBar4->value()));
 }
 
 void TForm2::ListBox1Click(int zeile) {

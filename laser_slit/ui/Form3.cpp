@@ -7,10 +7,11 @@
 #include <QProgressBar>
 
 TForm3::TForm3(QWidget* eltern) : QDialog(eltern, Gestaltung::DialogFenster) {
-    setWindowTitle(QStringLiteral("Bitte warten. Versuch wird vorbereitet ..."));
+    setWindowTitle(tr("Bitte warten. Versuch wird vorbereitet ..."));
     setFixedSize(349, 62);
     setModal(false);
     ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setAccessibleName(tr("Vorbereitung des Versuchs"));
     Gestaltung::Platziere(ProgressBar1, 24, 21, 305, 25);
     ProgressBar1->setRange(Minimum, Maximum);
     ProgressBar1->setValue(Minimum);

@@ -12,7 +12,7 @@ class TForm5 : public QDialog {
 public:
     explicit TForm5(QWidget* eltern = nullptr);
 
-    // The German description shown in the memo.
+    // The description shown in the memo, in the program's language.
     static QString Beschreibung();
 
     QLabel* Label1 = nullptr;

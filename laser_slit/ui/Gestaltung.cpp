@@ -1,5 +1,7 @@
 #include "Gestaltung.h"
 
+#include "gemeinsam/Sprachwahl.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,7 +25,9 @@ QFont Schrift(const char* familie, int pixel, bool fett, bool kursiv) {
 
 } // namespace
 
-QLocale Deutsch() {
+QLocale Zahlen() {
+    if (Aktuelle_Sprache() == Sprache::Englisch)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
     return QLocale(QLocale::German, QLocale::Germany);
 }
 

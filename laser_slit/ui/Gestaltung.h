@@ -31,10 +31,10 @@ inline constexpr const char* OhneTitel = " ";
 inline constexpr const char* VerdanaErsatz = "DejaVu Sans";
 inline constexpr const char* TahomaErsatz = "DejaVu Sans Condensed";
 
-// The program speaks German whatever the desktop's language, numbers included: thousands
-// grouped by a point ("5.180"), a decimal comma ("3,1*10^-19"). Every number the windows
-// format goes through this locale, never the system's.
-QLocale Deutsch();
+// The numbers follow the program's language (Aktuelle_Sprache), not the desktop's locale:
+// German groups thousands by a point ("5.180") and writes a decimal comma ("3,1*10^-19"),
+// English "5,180" and "3.1*10^-19". Every number the windows format goes through this locale.
+QLocale Zahlen();
 
 // Fonts of the given pixel size (not points: the designed sizes are pixels).
 QFont Schrift(int pixel, bool fett = false, bool kursiv = false);

@@ -3,6 +3,7 @@
 #include "Bilder.h"
 #include "Gestaltung.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,7 +66,7 @@ QImage Aufbau() {
     p.setFont(Gestaltung::Schrift(14, true));
     p.setPen(tinte);
     p.drawText(QRectF(laser.left(), laser.bottom() + 6, laser.width(), 20), Qt::AlignHCenter,
-               QStringLiteral("Laser"));
+               QCoreApplication::translate("Skizze", "Laser"));
 
     // Beam to the slits, with the wavelength written beside it.
     p.setPen(QPen(strahl, 3));
@@ -96,7 +97,8 @@ QImage Aufbau() {
     p.drawRect(QRectF(xSpalt - 4, achse + 8, 8, 255 - achse - 8));
     p.setPen(tinte);
     p.setFont(Gestaltung::Schrift(14, true));
-    p.drawText(QRectF(xSpalt - 70, 258, 140, 20), Qt::AlignHCenter, QStringLiteral("Doppelspalt"));
+    p.drawText(QRectF(xSpalt - 70, 258, 140, 20), Qt::AlignHCenter,
+               QCoreApplication::translate("Skizze", "Doppelspalt"));
 
     // Screen (seen from the side) with the fringes on its front.
     const double schirmOben = 80;
@@ -112,7 +114,7 @@ QImage Aufbau() {
     p.drawRect(QRectF(xSchirm, schirmOben, 10, schirmUnten - schirmOben));
     p.setPen(tinte);
     p.drawText(QRectF(xSchirm - 50, schirmUnten + 6, 110, 20), Qt::AlignHCenter,
-               QStringLiteral("Schirm"));
+               QCoreApplication::translate("Skizze", "Schirm"));
 
     // Screen distance L between slit plate and screen.
     p.setPen(QPen(tinte, 1, Qt::DashLine));

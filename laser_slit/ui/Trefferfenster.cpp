@@ -15,12 +15,13 @@
 
 TTrefferfenster::TTrefferfenster(QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Trefferverteilung"));
+    setWindowTitle(tr("Trefferverteilung"));
     setFont(Gestaltung::Schrift(13, false));
 
     Diagramm = new QChart();
-    // The axis labels in German (0,010), not in the C notation the charts use by default.
-    Diagramm->setLocale(Gestaltung::Deutsch());
+    // The axis labels in the program's language (0,010 in German), not in the C notation the
+    // charts use by default.
+    Diagramm->setLocale(Gestaltung::Zahlen());
     Diagramm->setLocalizeNumbers(true);
     Diagramm->setTheme(QChart::ChartThemeDark);
     Diagramm->setBackgroundBrush(QColor(51, 51, 51));
@@ -36,7 +37,7 @@ TTrefferfenster::TTrefferfenster(QWidget* eltern)
     Diagramm->addSeries(Verteilung);
 
     AchseX = new QValueAxis();
-    AchseX->setTitleText(QStringLiteral("Ort auf dem Schirm [cm]"));
+    AchseX->setTitleText(tr("Ort auf dem Schirm [cm]"));
     AchseX->setLabelFormat(QStringLiteral("%.0f"));
     AchseX->setTickType(QValueAxis::TicksDynamic);
     AchseX->setTickAnchor(0.0);
@@ -55,6 +56,11 @@ TTrefferfenster::TTrefferfenster(QWidget* eltern)
     }
 
     Ansicht = new QChartView(Diagramm, this);
+    Ansicht->setAccessibleName(tr("Trefferverteilung"));
+    Ansicht->setAccessibleDescription(
+        tr("Diagramm über dem Ort auf dem Schirm in Zentimetern: die relative Häufigkeit der "
+           "bisher registrierten Photonen als Stufen in der Farbe des Lasers und die "
+           "Wahrscheinlichkeitsverteilung des Doppelspalts als gelbe Kurve."));
     Ansicht->setRenderHint(QPainter::Antialiasing);
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
@@ -72,11 +78,9 @@ void TTrefferfenster::Einpassen() {
     Diagramm->setMargins(klein ? QMargins(4, 2, 8, 2) : QMargins(20, 20, 20, 20));
     Diagramm->setTitleFont(Gestaltung::Schrift(klein ? 12 : 14, true));
     Diagramm->legend()->setFont(Gestaltung::Schrift(klein ? 10 : 12));
-    TrefferFlaeche->setName(klein ? QStringLiteral("gemessen")
-                                  : QStringLiteral("gemessene relative Häufigkeit"));
-    Verteilung->setName(klein ? QStringLiteral("Wahrscheinlichkeit")
-                              : QStringLiteral("Wahrscheinlichkeit (Verteilung)"));
-    AchseY->setTitleText(klein ? QStringLiteral("Anteil") : QStringLiteral("relative Häufigkeit"));
+    TrefferFlaeche->setName(klein ? tr("gemessen") : tr("gemessene relative Häufigkeit"));
+    Verteilung->setName(klein ? tr("Wahrscheinlichkeit") : tr("Wahrscheinlichkeit (Verteilung)"));
+    AchseY->setTitleText(klein ? tr("Anteil") : tr("relative Häufigkeit"));
     for (QValueAxis* achse : {AchseX, AchseY}) {
         achse->setTitleFont(Gestaltung::Schrift(klein ? 10 : 12));
         achse->setLabelsFont(Gestaltung::Schrift(klein ? 10 : 11));
@@ -117,8 +121,7 @@ void TTrefferfenster::Zeigen(const laser::THistogrammkurven& kurven, laser::TFar
     const double oben = std::max(0.01, std::ceil(kurven.hoechstwert * 1.1 * 100.0) / 100.0);
     AchseY->setRange(0.0, oben);
     AchseY->setTickInterval(oben > 0.05 ? 0.02 : (oben > 0.02 ? 0.01 : 0.005));
-    Diagramm->setTitle(
-        QStringLiteral("Treffer: %1").arg(Gestaltung::Deutsch().toString(kurven.trefferzahl)));
+    Diagramm->setTitle(tr("Treffer: %1").arg(Gestaltung::Zahlen().toString(kurven.trefferzahl)));
 }
 
 QRect TTrefferfenster::Lage(const TUmgebung& u) {

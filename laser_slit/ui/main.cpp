@@ -2,17 +2,19 @@
 // to single photons.
 
 #include "Form1.h"
-#include "QtTexte.h"
 #include "drawing/Bilddatei.h"
+#include "gemeinsam/Sprachwahl.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    // The application title (task bar). No display name: Qt would append it to the title of
-    // every window.
+    // The application title (task bar), a name in every language. No display name: Qt would
+    // append it to the title of every window.
     QApplication::setApplicationName(QStringLiteral("Zavuveduvi am Zarvoneltik"));
-    QtTexteDeutsch(anwendung);
+    // German, or English by "--sprache en" or an English desktop; before the first window, which
+    // takes its texts and numbers from the choice.
+    Sprache_einstellen(Sprache_waehlen(QApplication::arguments()), QStringLiteral("laser_slit"));
     laser::DateigrenzeAlsFehler();
     TForm1 form1;
     form1.Starten();

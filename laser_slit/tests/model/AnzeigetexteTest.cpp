@@ -77,9 +77,9 @@ TEST(Anzeigetexte, LeistungJeStufeMitPunkt) {
     for (const auto& f : Punktfaelle) {
         SCOPED_TRACE(f.stufe);
         const TIntDef& e = Intensitaeten[std::size_t(f.stufe)];
-        EXPECT_EQ(TextTeilchen(e, f.wellenlaenge, "."), f.teilchen);
-        EXPECT_EQ(TextWatt(e, f.wellenlaenge, "."), f.watt);
-        EXPECT_EQ(TextEnergie(e, f.wellenlaenge, "."), f.energie);
+        EXPECT_EQ(TextTeilchen(e, f.wellenlaenge, ".").Deutsch(), f.teilchen);
+        EXPECT_EQ(TextWatt(e, f.wellenlaenge, ".").Deutsch(), f.watt);
+        EXPECT_EQ(TextEnergie(e, f.wellenlaenge, ".").Deutsch(), f.energie);
     }
 }
 
@@ -87,37 +87,42 @@ TEST(Anzeigetexte, DeutschesKommaAnStufeEinsUndSiebzehn) {
     TLaserModell m;
     m.Dezimaltrenner = std::string(1, ',');
     m.Stufe = 1;
-    EXPECT_EQ(m.TextTeilchen(), "1 Teilchen pro Sekunde");
-    EXPECT_EQ(m.TextWatt(), "3,1*10^-19 Watt");
-    EXPECT_EQ(m.TextEnergie(), "2,0*10^00 eV pro Sekunde");
+    EXPECT_EQ(m.TextTeilchen().Deutsch(), "1 Teilchen pro Sekunde");
+    EXPECT_EQ(m.TextWatt().Deutsch(), "3,1*10^-19 Watt");
+    EXPECT_EQ(m.TextEnergie().Deutsch(), "2,0*10^00 eV pro Sekunde");
     m.Stufe = 17;
-    EXPECT_EQ(m.TextTeilchen(), "3,2*10^18 Teilchen pro Sekunde");
-    EXPECT_EQ(m.TextWatt(), "1 Watt");
+    EXPECT_EQ(m.TextTeilchen().Deutsch(), "3,2*10^18 Teilchen pro Sekunde");
+    EXPECT_EQ(m.TextWatt().Deutsch(), "1 Watt");
     // The fixed texts of the table keep their point.
-    EXPECT_EQ(m.TextEnergie(), "6.2*10^18 eV pro Sekunde");
+    EXPECT_EQ(m.TextEnergie().Deutsch(), "6.2*10^18 eV pro Sekunde");
 }
 
-TEST(Anzeigetexte, Statusleiste) {
+TEST(Anzeigetexte, Parameter) {
     TVariablen v;
-    const auto t = Parametertexte(v);
-    EXPECT_EQ(t[0], " Spaltabstand: 60µm");
-    EXPECT_EQ(t[1], " Spaltbreite: 8µm");
-    EXPECT_EQ(t[2], " Schirmabstand: 250cm");
-    EXPECT_EQ(t[3], " Wellenlänge: 632nm");
-    EXPECT_EQ(t[4], " Pixel je cm: 30");
+    const auto t = Parameterangaben(v);
+    EXPECT_EQ(t[0].Deutsch(), "Spaltabstand: 60µm");
+    EXPECT_EQ(t[1].Deutsch(), "Spaltbreite: 8µm");
+    EXPECT_EQ(t[2].Deutsch(), "Schirmabstand: 250cm");
+    EXPECT_EQ(t[3].Deutsch(), "Wellenlänge: 632nm");
+    EXPECT_EQ(t[4].Deutsch(), "Pixel je cm: 30");
 }
 
-TEST(Anzeigetexte, DruckzeilenOhneLeerzeichenVorDenEinheiten) {
-    TVariablen v;
-    v.Spaltabstand = 75;
-    v.Spaltbreite = 10;
-    v.Schirmabstand = 1000;
-    v.Wellenlaenge = 442;
-    v.PixelJeCm = 37;
-    EXPECT_EQ(DruckParameterzeile(v), "Spaltabstand: 75µm;  Spaltbreite: 10µm;  Schirmabstand: "
-                                      "1000cm;  Wellenlänge: 442nm;  Pixel je cm: 37");
-    EXPECT_EQ(DruckLeistungszeile("a", "b", "c"),
-              "Auf den Schirm treffende Leistung: a  bzw.  b  bzw.  c");
+TEST(Anzeigetexte, WerteAnIhrenPlaetzen) {
+    struct TFall {
+        TAnzeigetext text;
+        const char* deutsch;
+    };
+    const TFall faelle[] = {
+        {{MusterLeistungszeile, {"a", "b", "c"}},
+         "Auf den Schirm treffende Leistung: a  bzw.  b  bzw.  c"},
+        {{"%2 vor %1", {"eins", "zwei"}}, "zwei vor eins"},
+        {{"100 %", {}}, "100 %"},           // no digit after the sign: kept
+        {{"%1 und %2", {"x"}}, "x und %2"}, // a place without a value stays
+        {{"ohne Platz", {"x"}}, "ohne Platz"},
+        {{"%1%1", {"7"}}, "77"},
+    };
+    for (const TFall& f : faelle)
+        EXPECT_EQ(f.text.Deutsch(), f.deutsch) << f.text.Muster;
 }
 
 } // namespace

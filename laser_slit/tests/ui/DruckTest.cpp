@@ -3,6 +3,7 @@
 #include "ui/Form1.h"
 
 #include "drawing/Schirmansicht.h"
+#include "gemeinsam/Sprachwahl.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -136,21 +138,40 @@ TEST_F(Druck, MitEingeblendeterVerteilungIstDieKurveGedruckt) {
 TEST_F(Druck, TexteDerSeite) {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
         << "pdftotext missing: install poppler-utils (scripts/test.sh does)";
-    Einfrieren(false);
-    QPrinter drucker(QPrinter::HighResolution);
-    DruckeSeite(drucker);
-    QProcess prozess;
-    prozess.start("pdftotext", {verzeichnis.filePath("seite.pdf"), "-"});
-    ASSERT_TRUE(prozess.waitForFinished(20000));
-    // pdftotext does not keep runs of blanks; compare without them.
-    QString text = QString::fromUtf8(prozess.readAllStandardOutput());
-    text.remove(' ');
-    const char* zeilen[] = {
-        "FrontalansichtdesSchirms:",
-        "Spaltabstand:60µm;Spaltbreite:8µm;Schirmabstand:250cm;Wellenlänge:632nm;Pixeljecm:30",
-        "AufdenSchirmtreffendeLeistung:3,2*10^18TeilchenproSekundebzw.1Wattbzw."};
-    for (const char* zeile : zeilen)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+    struct TFall {
+        Sprache sprache;
+        std::array<const char*, 3> zeilen;
+    };
+    // pdftotext does not keep runs of blanks; compared without them.
+    const TFall faelle[] = {
+        {Sprache::Deutsch,
+         {"FrontalansichtdesSchirms:",
+          "Spaltabstand:60µm;Spaltbreite:8µm;Schirmabstand:250cm;Wellenlänge:632nm;Pixeljecm:30",
+          "AufdenSchirmtreffendeLeistung:3,2*10^18TeilchenproSekundebzw.1Wattbzw."}},
+        {Sprache::Englisch,
+         {"Frontviewofthescreen:",
+          "Slitseparation:60µm;Slitwidth:8µm;Screendistance:250cm;Wavelength:632nm;Pixels/cm:30",
+          "Powerreachingthescreen:3.2*10^18photonspersecondor1wattor6.2*10^18eVpersecond"}},
+    };
+    for (const TFall& f : faelle) {
+        ASSERT_TRUE(Sprache_einstellen(f.sprache, QStringLiteral("laser_slit")));
+        // The window takes its language when it is built.
+        form = std::make_unique<TForm1>();
+        form->Starten(false, false);
+        form->Modell().ZufallVonUhr = false;
+        Einfrieren(false);
+        QPrinter drucker(QPrinter::HighResolution);
+        DruckeSeite(drucker);
+        QProcess prozess;
+        prozess.start("pdftotext", {verzeichnis.filePath("seite.pdf"), "-"});
+        ASSERT_TRUE(prozess.waitForFinished(20000));
+        QString text = QString::fromUtf8(prozess.readAllStandardOutput());
+        text.remove(' ');
+        for (const char* zeile : f.zeilen)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n"
+                                                                 << text.toStdString();
+    }
+    Sprache_einstellen(Sprache::Deutsch, QStringLiteral("laser_slit"));
 }
 
 TEST_F(Druck, AbgebrochenerDruckdialogDrucktNichts) {

@@ -91,7 +91,7 @@ TEST_F(Hauptfenster, StatusleisteUndLeistungstexte) {
     EXPECT_EQ(form->Label5->text(), "3,2*10^18 Teilchen pro Sekunde");
     EXPECT_EQ(form->Label6->text(), "1 Watt");
     // The energy text of the watt levels is a fixed text of the level table.
-    EXPECT_EQ(form->Label7->text(), QString::fromStdString(form->Modell().TextEnergie()));
+    EXPECT_EQ(form->Label7->text(), QString::fromStdString(form->Modell().TextEnergie().Deutsch()));
     EXPECT_TRUE(form->Label7->text().endsWith("*10^18 eV pro Sekunde"));
 }
 

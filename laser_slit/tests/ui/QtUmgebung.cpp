@@ -1,6 +1,8 @@
-// One QApplication for all window tests (they run on the offscreen platform).
+// One QApplication for all window tests (they run on the offscreen platform), in German.
 
 #include <gtest/gtest.h>
+
+#include "gemeinsam/Sprachwahl.h"
 
 #include <QApplication>
 
@@ -17,6 +19,8 @@ public:
         anwendung_ = std::make_unique<QApplication>(argc, argv);
         // The tests close windows; that must not end anything.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The program as it starts on a German desktop: Qt's dialogs German, German numbers.
+        Sprache_einstellen(Sprache::Deutsch, QStringLiteral("laser_slit"));
     }
     void TearDown() override { anwendung_.reset(); }
 
