@@ -153,6 +153,7 @@ std::string MimePaket(const std::string& endung) {
       << "  <mime-type type=\"" << MIMETYP << "\">\n"
       << "    <comment>Ondrivalsen-Szenario (Wellenwanne)</comment>\n"
       << "    <comment xml:lang=\"de\">Ondrivalsen-Szenario (Wellenwanne)</comment>\n"
+      << "    <comment xml:lang=\"en\">Ondrivalsen scenario (ripple tank)</comment>\n"
       << "    <sub-class-of type=\"text/plain\"/>\n"
       << "    <magic priority=\"50\">\n"
       << "      <match type=\"string\" offset=\"0\" value=\"[Ondrivalsen\"/>\n"
@@ -206,15 +207,20 @@ std::string DesktopEintrag(const std::string& programmpfad) {
       << "Type=Application\n"
       << "Version=1.0\n"
       << "Name=Ondrivalsen\n"
+      << "Name[en]=Ondrivalsen\n"
       << "GenericName=Wellenwanne\n"
+      << "GenericName[en]=Ripple Tank\n"
       << "Comment=Wellenwanne: Kreis- und Parallelwellen, Spalte, Gitter und Überlagerung "
          "simulieren\n"
+      << "Comment[en]=Ripple tank: simulate circular and plane waves, slits, gratings and "
+         "superposition\n"
       << "Icon=" << DESKTOP_ID << "\n"
       << "Exec=" << ExecArgument(programmpfad) << " %f\n"
       << "Terminal=false\n"
       << "MimeType=" << MIMETYP << ";\n"
       << "Categories=Education;Science;Physics;\n"
-      << "Keywords=Welle;Wellenwanne;Interferenz;Beugung;Doppelspalt;Huygens;Physik;\n";
+      << "Keywords=Welle;Wellenwanne;Interferenz;Beugung;Doppelspalt;Huygens;Physik;\n"
+      << "Keywords[en]=Wave;Ripple tank;Interference;Diffraction;Double slit;Huygens;Physics;\n";
     return s.str();
 }
 
