@@ -96,7 +96,8 @@ TEST_F(Hauptfenster, StatusleisteUndLeistungstexte) {
 }
 
 TEST(Zahlen, DeutschAuchImEnglischenGebietsschema) {
-    // A desktop in English: the program's numbers stay German (decimal comma, thousands point).
+    // A desktop in English with the program in German (--sprache de): the numbers follow the
+    // program's language (decimal comma, thousands point), not the desktop's locale.
     const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_EQ(QLocale().toString(5180), "5,180");
