@@ -5,3 +5,7 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(kontext, text) text
 #endif
+// The same for a text with singular and plural forms ("%n Photon(en)"), translated with a count.
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(kontext, text) text
+#endif

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -58,6 +59,7 @@ inline QStringList texte_sammeln(QWidget* fenster) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) texte << g->title();
         if (auto* e = qobject_cast<QLineEdit*>(w)) texte << e->placeholderText();
         if (auto* t = qobject_cast<QTextEdit*>(w)) texte << t->toPlainText();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w)) texte << t->toPlainText();
         if (auto* c = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) texte << c->itemText(i);
         if (auto* tb = qobject_cast<QTabBar*>(w))

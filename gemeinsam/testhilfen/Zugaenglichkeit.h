@@ -2,6 +2,7 @@
 // Test help: which controls of a window a screen reader could not name.
 
 #include <QAccessible>
+#include <QAbstractScrollArea>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QMenu>
@@ -76,10 +77,20 @@ inline QString beschreiben(QAccessibleInterface* e) {
     return s;
 }
 
+// A scroll bar placed as a control of its own (a scroll area's bars belong to their area).
+inline bool ist_eigener_Schieber(QAccessibleInterface* e) {
+    if (e->role() != QAccessible::ScrollBar) return false;
+    auto* w = qobject_cast<QWidget*>(e->object());
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(p)) return false;
+    return w != nullptr;
+}
+
 inline void durchgehen(QAccessibleInterface* e, QStringList& fehlt, int tiefe) {
     if (!e || tiefe > 60) return;
     if (e->state().invisible) return;
-    if (ist_Bedienelement(e->role()) && e->text(QAccessible::Name).trimmed().isEmpty())
+    if ((ist_Bedienelement(e->role()) || ist_eigener_Schieber(e)) &&
+        e->text(QAccessible::Name).trimmed().isEmpty())
         fehlt << beschreiben(e);
     else if (ist_eigene_Ansicht(e) && (e->text(QAccessible::Name).trimmed().isEmpty() ||
                                        e->text(QAccessible::Description).trimmed().isEmpty()))
@@ -105,8 +116,9 @@ inline void menue_durchgehen(const QList<QAction*>& aktionen, const QString& pfa
 
 // `fenster` must be shown (offscreen will do): hidden widgets are left out.
 // Every visible control of `fenster` (buttons, check and radio boxes, combo boxes, edits, spin
-// boxes, sliders, tabs, lists, tables, trees, menu entries) whose accessible name is empty, and
-// every view the program paints itself without a name or a description. One line per finding.
+// boxes, sliders, scroll bars of their own, tabs, lists, tables, trees, menu entries) whose
+// accessible name is empty, and every view the program paints itself without a name or a
+// description. One line per finding.
 inline QStringList Unbenannte_Bedienelemente(QWidget* fenster) {
     QStringList fehlt;
     testhilfen_intern::durchgehen(QAccessible::queryAccessibleInterface(fenster), fehlt, 0);

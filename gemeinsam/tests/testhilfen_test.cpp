@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,12 @@ TEST(Testhilfen, UnbenannteBedienelementeUndAnsichten) {
     auto* ansicht = new Zeichenansicht;
     ansicht->setMinimumSize(50, 50);
     layout->addWidget(ansicht);
+    auto* schieber = new QScrollBar(Qt::Horizontal);
+    layout->addWidget(schieber);
+    auto* liste = new QPlainTextEdit(QStringLiteral("Text"));  // its own bars are no controls
+    liste->setAccessibleName(QStringLiteral("Info"));
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(liste);
     auto* versteckt = new QLineEdit;
     layout->addWidget(versteckt);
     versteckt->hide();
@@ -52,12 +60,14 @@ TEST(Testhilfen, UnbenannteBedienelementeUndAnsichten) {
     fenster.show();
 
     QStringList fehlt = Unbenannte_Bedienelemente(&fenster);
-    ASSERT_EQ(fehlt.size(), 3) << fehlt.join('\n').toStdString();
+    ASSERT_EQ(fehlt.size(), 4) << fehlt.join('\n').toStdString();
+    EXPECT_TRUE(fehlt.filter(QStringLiteral("QScrollBar")).size() == 1);
     EXPECT_TRUE(fehlt.filter(QStringLiteral("ohneName")).size() == 1);
     EXPECT_TRUE(fehlt.filter(QStringLiteral("Ansicht ohne Name")).size() == 1);
     EXPECT_TRUE(fehlt.filter(QStringLiteral("Menüeintrag ohne Text")).size() == 1);
 
     ansicht->setAccessibleName(QStringLiteral("Wanne"));
+    schieber->setAccessibleName(QStringLiteral("Helligkeit"));
     EXPECT_EQ(Unbenannte_Bedienelemente(&fenster).size(), 3) << "Beschreibung fehlt noch";
     ansicht->setAccessibleDescription(QStringLiteral("Draufsicht der Wellenwanne"));
     ohneName->setAccessibleName(QStringLiteral("Amplitude"));
@@ -82,7 +92,10 @@ TEST(Testhilfen, DeutscheTexteUndAbgeschnitteneTexte) {
     layout->addWidget(deutsch);
     deutsch->show();
     knopf->setToolTip(QStringLiteral("Startet die Simulation mit der Wanne"));
-    EXPECT_EQ(Deutsche_Texte(&fenster).size(), 2) << Deutsche_Texte(&fenster).join('\n').toStdString();
+    auto* info = new QPlainTextEdit(QStringLiteral("Ein Programm für die Schule"));
+    layout->addWidget(info);
+    info->show();
+    EXPECT_EQ(Deutsche_Texte(&fenster).size(), 3) << Deutsche_Texte(&fenster).join('\n').toStdString();
 
     EXPECT_TRUE(Abgeschnittene_Texte(&fenster).isEmpty())
         << Abgeschnittene_Texte(&fenster).join('\n').toStdString();
