@@ -82,7 +82,7 @@ std::unique_ptr<TSimulation> geladen(const std::string& text) {
     TSzenarioDatei d(*s);
     const TDateiErgebnis e = d.LadenAusText(text);
     if (!e.ok()) {
-        std::fprintf(stderr, "Szenario abgelehnt: %s\n", e.meldung.c_str());
+        std::fprintf(stderr, "Szenario abgelehnt: %s\n", e.meldung.text().c_str());
         std::exit(1);
     }
     s->Zeichnen();

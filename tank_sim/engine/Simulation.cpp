@@ -1,6 +1,7 @@
 #include "engine/Simulation.h"
 
 #include "files/LoadSave.h"
+#include "gemeinsam/Textmarke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -587,13 +588,16 @@ void TSimulation::Speichern(TLoadSave& w) const {
 }
 
 namespace {
+// `art`: the kind of object in the plural, a pattern marked for translation.
 int anzahlLesen(TLoadSave& r, const char* art) {
     r.NameLesen(); // section name, not compared
     const int n = r.IntWertLesen("Anzahl", 0);
     if (n > TSimulation::MAXOBJEKTE)
-        throw ELadeFehler("Die Datei nennt " + std::to_string(n) + " " + art +
-                          "; erlaubt sind höchstens " + std::to_string(TSimulation::MAXOBJEKTE) +
-                          ".");
+        throw ELadeFehler(
+            TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                            "Die Datei nennt %1 %2; erlaubt sind höchstens %3."),
+                          {TMeldungstext::Wert(std::to_string(n)), TMeldungstext(art),
+                           TMeldungstext::Wert(std::to_string(TSimulation::MAXOBJEKTE))}));
     return n;
 }
 template <typename T, typename Liste>
@@ -615,26 +619,37 @@ TSimulationsDaten TSimulation::LadenVorbereiten(TLoadSave& r) {
     d.Daempfungsrand = r.IntWertLesen("Daempfungsrand", 10);
     d.Daempfungsfaktor = r.RealWertLesen("Daempfungsfaktor", 0.97f);
     if (!GitterZulaessig(d.xmax, d.ymax, d.Daempfungsrand))
-        throw ELadeFehler("Das Gitter der Datei (" + std::to_string(d.xmax) + " x " +
-                          std::to_string(d.ymax) + " Punkte, Dämpfungsrand " +
-                          std::to_string(d.Daempfungsrand) +
-                          ") ist unzulässig: je Richtung mindestens 20 Punkte, und Wanne plus "
-                          "zweimal Rand höchstens 400.");
+        throw ELadeFehler(TMeldungstext(
+            QT_TRANSLATE_NOOP("Dateimeldungen",
+                              "Das Gitter der Datei (%1 x %2 Punkte, Dämpfungsrand %3) ist "
+                              "unzulässig: je Richtung mindestens 20 Punkte, und Wanne plus "
+                              "zweimal Rand höchstens 400."),
+            {TMeldungstext::Wert(std::to_string(d.xmax)),
+             TMeldungstext::Wert(std::to_string(d.ymax)),
+             TMeldungstext::Wert(std::to_string(d.Daempfungsrand))}));
     if (!(d.Daempfungsfaktor >= 0.0f && d.Daempfungsfaktor <= 1.0f))
-        throw ELadeFehler("Die Viskosität am Rand der Datei ist unzulässig (erlaubt 0 bis 1).");
+        throw ELadeFehler(TMeldungstext(QT_TRANSLATE_NOOP(
+            "Dateimeldungen",
+            "Die Viskosität am Rand der Datei ist unzulässig (erlaubt 0 bis 1).")));
 
     std::vector<std::unique_ptr<TPunktErreger>> punkte;
     std::vector<std::unique_ptr<TParallelErreger>> parallele;
-    objekteLesen<TPunktErreger>(r, this, "Punkterreger", punkte);
-    objekteLesen<TParallelErreger>(r, this, "Parallelerreger", parallele);
+    objekteLesen<TPunktErreger>(r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "Punkterreger"),
+                                punkte);
+    objekteLesen<TParallelErreger>(r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "Parallelerreger"),
+                                   parallele);
     for (auto& p : punkte)
         d.Erreger.push_back(std::move(p));
     for (auto& p : parallele)
         d.Erreger.push_back(std::move(p));
-    objekteLesen<TBlendeGitter>(r, this, "Blenden/Gitter", d.Blenden);
-    objekteLesen<TGeraderSchnitt>(r, this, "gerade Schnitte", d.Schnitte);
-    objekteLesen<TVerstaerkungszone>(r, this, "Verstärkungszonen", d.Verstaerkungszonen);
-    objekteLesen<TBeobachtungspunkt>(r, this, "Beobachtungspunkte", d.Beobachtungspunkte);
+    objekteLesen<TBlendeGitter>(r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "Blenden/Gitter"),
+                                d.Blenden);
+    objekteLesen<TGeraderSchnitt>(r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "gerade Schnitte"),
+                                  d.Schnitte);
+    objekteLesen<TVerstaerkungszone>(
+        r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "Verstärkungszonen"), d.Verstaerkungszonen);
+    objekteLesen<TBeobachtungspunkt>(
+        r, this, QT_TRANSLATE_NOOP("Dateimeldungen", "Beobachtungspunkte"), d.Beobachtungspunkte);
     return d;
 }
 

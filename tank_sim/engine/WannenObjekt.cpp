@@ -2,6 +2,7 @@
 
 #include "engine/Simulation.h"
 #include "files/LoadSave.h"
+#include "gemeinsam/Textmarke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,9 @@ int runde(double x) {
 
 void pruefeBereich(const char* key, int wert, int von, int bis) {
     if (wert < von || wert > bis)
-        throw ELadeFehler("Der Wert " + std::to_string(wert) + " von \"" + key +
-                          "\" ist unzulässig.");
+        throw ELadeFehler(TMeldungstext(
+            QT_TRANSLATE_NOOP("Dateimeldungen", "Der Wert %1 von \"%2\" ist unzulässig."),
+            {TMeldungstext::Wert(std::to_string(wert)), TMeldungstext::Wert(key)}));
 }
 
 // Ideal sinusoidal wave: 0.25 * amplitude * sin(2 pi (f t - r / lambda) + phase).
@@ -211,7 +213,8 @@ void TWannenObjekt::Speichern(TLoadSave& w) {
 
 void TWannenObjekt::Laden(TLoadSave& r) {
     if (r.AmEnde())
-        throw ELadeFehler("Die Datei endet vor dem letzten Objekt; sie ist unvollständig.");
+        throw ELadeFehler(TMeldungstext(QT_TRANSLATE_NOOP(
+            "Dateimeldungen", "Die Datei endet vor dem letzten Objekt; sie ist unvollständig.")));
     r.NameLesen(); // "Wannenobjekt", not compared
     // The kind follows from the section the record stands in; a different stored "Art"
     // would put the object into the wrong section on the next save.
@@ -274,8 +277,11 @@ void erregerTeilLaden(TLoadSave& r, TErreger& e) {
 }
 void pruefeLambda(int lambda) {
     if (lambda <= 0)
-        throw ELadeFehler("Die Wellenlänge " + std::to_string(lambda) +
-                          " eines Erregers ist unzulässig (sie muss positiv sein).");
+        throw ELadeFehler(TMeldungstext(
+            QT_TRANSLATE_NOOP("Dateimeldungen",
+                              "Die Wellenlänge %1 eines Erregers ist unzulässig (sie muss "
+                              "positiv sein)."),
+            {TMeldungstext::Wert(std::to_string(lambda))}));
 }
 } // namespace
 

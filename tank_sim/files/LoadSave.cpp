@@ -1,5 +1,7 @@
 #include "files/LoadSave.h"
 
+#include "gemeinsam/Textmarke.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -118,24 +120,35 @@ TLoadSave::TEinlesen TLoadSave::DateiEinlesen(const std::string& dateiname, std:
     return ergebnis;
 }
 
-std::string TLoadSave::Meldung(TEinlesen fehler, const std::string& dateiname) {
-    const std::string name = "\"" + dateiname + "\"";
+TMeldungstext TLoadSave::Meldung(TEinlesen fehler, const std::string& dateiname) {
+    const char* muster = nullptr;
     switch (fehler) {
     case TEinlesen::Ok:
         return {};
     case TEinlesen::NichtGefunden:
-        return "Die Datei " + name + " gibt es nicht.";
+        muster = QT_TRANSLATE_NOOP("Dateimeldungen", "Die Datei \"%1\" gibt es nicht.");
+        break;
     case TEinlesen::KeineGewoehnlicheDatei:
-        return name + " ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
-                      "Pipe) und wird nicht geöffnet.";
+        muster = QT_TRANSLATE_NOOP("Dateimeldungen",
+                                   "\"%1\" ist keine gewöhnliche Datei (sondern ein Ordner, ein "
+                                   "Gerät oder eine Pipe) und wird nicht geöffnet.");
+        break;
     case TEinlesen::NichtLesbar:
-        return "Die Datei " + name + " kann nicht geöffnet werden (fehlen die Leserechte?).";
+        muster = QT_TRANSLATE_NOOP(
+            "Dateimeldungen",
+            "Die Datei \"%1\" kann nicht geöffnet werden (fehlen die Leserechte?).");
+        break;
     case TEinlesen::ZuGross:
-        return "Die Datei " + name + " ist viel zu groß für ein Ondrivalsen-Szenario.";
+        muster = QT_TRANSLATE_NOOP(
+            "Dateimeldungen", "Die Datei \"%1\" ist viel zu groß für ein Ondrivalsen-Szenario.");
+        break;
     case TEinlesen::Lesefehler:
-        return "Die Datei " + name + " konnte nicht gelesen werden.";
+        muster =
+            QT_TRANSLATE_NOOP("Dateimeldungen", "Die Datei \"%1\" konnte nicht gelesen werden.");
+        break;
     }
-    return {};
+    if (muster == nullptr) return {};
+    return TMeldungstext(muster, {TMeldungstext::Wert(dateiname)});
 }
 
 bool TLoadSave::OeffnenLesen(const std::string& dateiname) {
@@ -290,12 +303,16 @@ std::string TLoadSave::NameLesen() {
     std::string roh;
     for (;;) {
         if (pos_ >= eingabe_.size())
-            throw ELadeFehler("Die Datei endet mitten in einem Namen; sie ist unvollständig.");
+            throw ELadeFehler(TMeldungstext(QT_TRANSLATE_NOOP(
+                "Dateimeldungen",
+                "Die Datei endet mitten in einem Namen; sie ist unvollständig.")));
         char c = eingabe_[pos_++];
         if (c == ']') break;
         if (c == '\\') {
             if (pos_ >= eingabe_.size())
-                throw ELadeFehler("Die Datei endet mitten in einem Namen; sie ist unvollständig.");
+                throw ELadeFehler(TMeldungstext(QT_TRANSLATE_NOOP(
+                    "Dateimeldungen",
+                    "Die Datei endet mitten in einem Namen; sie ist unvollständig.")));
             char folgend = eingabe_[pos_++];
             roh.push_back(folgend);
             if (folgend == ']') break; // an escaped "]" belongs to the text and ends it
@@ -307,8 +324,12 @@ std::string TLoadSave::NameLesen() {
 }
 
 namespace {
+const char* const KEINE_ZAHL =
+    QT_TRANSLATE_NOOP("Dateimeldungen", "\"%1\" ist keine gültige Zahl.");
+
 [[noreturn]] void dateiende() {
-    throw ELadeFehler("Unerwartetes Dateiende: ein Wert fehlt am Ende der Datei.");
+    throw ELadeFehler(TMeldungstext(QT_TRANSLATE_NOOP(
+        "Dateimeldungen", "Unerwartetes Dateiende: ein Wert fehlt am Ende der Datei.")));
 }
 
 char klein(char c) {
@@ -329,7 +350,8 @@ bool keineZahlWort(const std::string& text, std::size_t pos) {
     while (ende < text.size() && ende - pos < 40 && text[ende] != ' ' && text[ende] != '\r' &&
            text[ende] != '\n' && text[ende] != '[')
         ++ende;
-    throw ELadeFehler("\"" + text.substr(pos, ende - pos) + "\" ist keine gültige Zahl.");
+    throw ELadeFehler(
+        TMeldungstext(KEINE_ZAHL, {TMeldungstext::Wert(text.substr(pos, ende - pos))}));
 }
 } // namespace
 
@@ -346,7 +368,9 @@ int TLoadSave::ZahlLesen() {
     int wert = 0;
     auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (fehler != std::errc() || ende != text.data() + text.size())
-        throw ELadeFehler("\"" + text.substr(0, 40) + "\" ist keine gültige ganze Zahl.");
+        throw ELadeFehler(TMeldungstext(
+            QT_TRANSLATE_NOOP("Dateimeldungen", "\"%1\" ist keine gültige ganze Zahl."),
+            {TMeldungstext::Wert(text.substr(0, 40))}));
     return wert;
 }
 
@@ -368,7 +392,8 @@ double TLoadSave::RealLesen() {
     double wert = 0;
     auto [ende, fehler] = std::from_chars(text.data() + anfang, text.data() + text.size(), wert);
     if (fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert))
-        throw ELadeFehler("\"" + ausCp1252(text.substr(0, 40)) + "\" ist keine gültige Zahl.");
+        throw ELadeFehler(
+            TMeldungstext(KEINE_ZAHL, {TMeldungstext::Wert(ausCp1252(text.substr(0, 40)))}));
     return wert;
 }
 
@@ -403,7 +428,9 @@ float TLoadSave::RealWertLesen(std::string_view key, float vorgabe) {
     // Values that would round to infinity in single precision (2^128 - 2^103 and above);
     // the largest float itself is written with 15 digits as a value slightly above it.
     if (std::fabs(wert) >= 0x1.ffffffp127)
-        throw ELadeFehler("Der Wert von \"" + std::string(key) + "\" ist zu groß.");
+        throw ELadeFehler(
+            TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen", "Der Wert von \"%1\" ist zu groß."),
+                          {TMeldungstext::Wert(std::string(key))}));
     return static_cast<float>(wert);
 }
 

@@ -15,17 +15,29 @@
 //
 // Bad input never hangs or crashes: a value missing at the end of the file, a number that
 // cannot be converted and a file too large to be a scenario throw ELadeFehler with a
-// German message for the user.
+// message for the user.
+
+#include "files/Meldungstext.h"
 
 #include <cstddef>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+// A scenario file that cannot be taken. what() is the German text (tests, logs); meldung()
+// keeps pattern and values for the windows, which show it in the user's language.
 class ELadeFehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ELadeFehler(TMeldungstext meldung)
+        : std::runtime_error(meldung.text()),
+          meldung_(std::make_shared<const TMeldungstext>(std::move(meldung))) {}
+    const TMeldungstext& meldung() const { return *meldung_; }
+
+private:
+    // Shared: an exception must copy without throwing.
+    std::shared_ptr<const TMeldungstext> meldung_;
 };
 
 class TLoadSave {
@@ -54,8 +66,8 @@ public:
     // such as /dev/zero reports size 0 but never ends. The size is taken from the bytes
     // actually read, never from what the file system reports.
     static TEinlesen DateiEinlesen(const std::string& dateiname, std::string& inhalt);
-    // German text for a message box; empty for Ok.
-    static std::string Meldung(TEinlesen fehler, const std::string& dateiname);
+    // The message for a message box; empty for Ok.
+    static TMeldungstext Meldung(TEinlesen fehler, const std::string& dateiname);
 
     // Opens for reading and empties wartenderName. true means failure (see
     // DateiEinlesen; Oeffnungsfehler() says which).

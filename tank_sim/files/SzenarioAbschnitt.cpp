@@ -2,6 +2,7 @@
 
 #include "engine/Simulation.h"
 #include "files/LoadSave.h"
+#include "gemeinsam/Textmarke.h"
 
 #include <string>
 
@@ -82,9 +83,11 @@ void TAnzeigeAbschnitt::Lesen(TLoadSave& r) {
     r.NameLesen(); // section name, not compared
     const int n = r.IntWertLesen("anzahlkamerapositionen", 0);
     if (n > MAXKAMERAPOSITIONEN)
-        throw ELadeFehler("Die Datei nennt " + std::to_string(n) +
-                          " Kamerapositionen; erlaubt sind höchstens " +
-                          std::to_string(MAXKAMERAPOSITIONEN) + ".");
+        throw ELadeFehler(TMeldungstext(
+            QT_TRANSLATE_NOOP("Dateimeldungen",
+                              "Die Datei nennt %1 Kamerapositionen; erlaubt sind höchstens %2."),
+            {TMeldungstext::Wert(std::to_string(n)),
+             TMeldungstext::Wert(std::to_string(MAXKAMERAPOSITIONEN))}));
     for (int k = 0; k < n; ++k) {
         TKameraDaten kd;
         kd.name = r.TextWertLesen("name", "Position" + std::to_string(k + 1));

@@ -2,6 +2,7 @@
 
 #include "engine/Simulation.h"
 #include "files/LoadSave.h"
+#include "gemeinsam/Textmarke.h"
 
 #include <new>
 #include <string>
@@ -36,11 +37,16 @@ TDateiErgebnis TSzenarioDatei::Speichern(const std::string& dateiname) {
     TLoadSave w;
     if (w.OeffnenSchreiben(dateiname))
         return {TDateiStatus::NichtGeoeffnet,
-                "Die Datei \"" + dateiname + "\" kann nicht angelegt werden."};
+                TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                                "Die Datei \"%1\" kann nicht angelegt werden."),
+                              {TMeldungstext::Wert(dateiname)})};
     SchreibenIn(w);
     if (w.Schliessen())
         return {TDateiStatus::Fehlerhaft,
-                "Beim Schreiben der Datei \"" + dateiname + "\" ist ein Fehler aufgetreten."};
+                TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                                "Beim Schreiben der Datei \"%1\" ist ein Fehler "
+                                                "aufgetreten."),
+                              {TMeldungstext::Wert(dateiname)})};
     return {};
 }
 
@@ -59,9 +65,12 @@ void ExaktPruefen(bool exakt, const TSimulationsDaten& d) {
         return;
     const long long punkte = static_cast<long long>(d.xmax + 2 * d.Daempfungsrand + 1) *
                              (d.ymax + 2 * d.Daempfungsrand + 1);
-    throw ELadeFehler("Die exakte Berechnung mit " + std::to_string(d.Erreger.size()) +
-                      " Erregern wäre auf diesem Gitter zu langsam; erlaubt sind hier höchstens " +
-                      std::to_string(TSimulation::MAXEXAKTWERTE / punkte) + " Erreger.");
+    throw ELadeFehler(TMeldungstext(
+        QT_TRANSLATE_NOOP("Dateimeldungen",
+                          "Die exakte Berechnung mit %1 Erregern wäre auf diesem Gitter zu "
+                          "langsam; erlaubt sind hier höchstens %2 Erreger."),
+        {TMeldungstext::Wert(std::to_string(d.Erreger.size())),
+         TMeldungstext::Wert(std::to_string(TSimulation::MAXEXAKTWERTE / punkte))}));
 }
 } // namespace
 
@@ -73,7 +82,9 @@ TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
         kennung = false;
     }
     if (!kennung)
-        return {TDateiStatus::KeinSzenario, "Die Datei ist keine Ondrivalsen-Szenariodatei."};
+        return {TDateiStatus::KeinSzenario,
+                TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                                "Die Datei ist keine Ondrivalsen-Szenariodatei."))};
     try {
         // Everything is read before anything is changed.
         r.ZahlLesen(); // format number, not used
@@ -89,10 +100,15 @@ TDateiErgebnis TSzenarioDatei::LadenAus(TLoadSave& r) {
         return {};
     } catch (const ELadeFehler& e) {
         return {TDateiStatus::Fehlerhaft,
-                std::string("Die Datei ist fehlerhaft und wurde nicht geladen. ") + e.what()};
+                TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                                "Die Datei ist fehlerhaft und wurde nicht "
+                                                "geladen. %1"),
+                              {e.meldung()})};
     } catch (const std::bad_alloc&) {
         return {TDateiStatus::Fehlerhaft,
-                "Die Datei ist fehlerhaft und wurde nicht geladen (zu wenig Speicher)."};
+                TMeldungstext(QT_TRANSLATE_NOOP("Dateimeldungen",
+                                                "Die Datei ist fehlerhaft und wurde nicht geladen "
+                                                "(zu wenig Speicher)."))};
     }
 }
 

@@ -7,6 +7,7 @@
 // replaces the current scenario (sections applied in file order: design window, simulation,
 // 3D window, superposition tab). A refused file leaves everything as it was.
 
+#include "files/Meldungstext.h"
 #include "files/SzenarioAbschnitt.h"
 
 #include <string>
@@ -23,7 +24,7 @@ enum class TDateiStatus {
 
 struct TDateiErgebnis {
     TDateiStatus status = TDateiStatus::Ok;
-    std::string meldung; // German text for a message box; empty when Ok
+    TMeldungstext meldung; // for a message box; empty when Ok
     bool ok() const { return status == TDateiStatus::Ok; }
 };
 

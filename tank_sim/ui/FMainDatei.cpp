@@ -7,6 +7,7 @@
 #include "files/LoadSave.h"
 #include "files/SzenarioDatei.h"
 #include "ui/Bildexport.h"
+#include "ui/Dateimeldung.h"
 #include "ui/Eigenschaftsseiten.h"
 #include "ui/FBeispiele.h"
 #include "ui/PainterZeichenflaeche.h"
@@ -170,7 +171,7 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     const TLoadSave::TEinlesen gelesen =
         TLoadSave::DateiEinlesen(QFile::encodeName(pfad).toStdString(), inhalt);
     if (gelesen != TLoadSave::TEinlesen::Ok) {
-        fehler = QString::fromStdString(TLoadSave::Meldung(gelesen, anzeige.toStdString())) +
+        fehler = Dateimeldung(TLoadSave::Meldung(gelesen, anzeige.toStdString())) +
                  QLatin1Char(' ') + bleibt;
         return false;
     }
@@ -189,7 +190,7 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     default:
         fehler = QStringLiteral("Die Datei „%1“ konnte nicht geladen werden.\n\n%2\n\nDas "
                                 "bisherige Szenario bleibt erhalten.")
-                     .arg(anzeige, QString::fromStdString(ergebnis.meldung));
+                     .arg(anzeige, Dateimeldung(ergebnis.meldung));
         return false;
     }
     Neuzeichnen();

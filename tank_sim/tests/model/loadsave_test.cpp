@@ -384,7 +384,7 @@ TEST_P(DateiArt, NurGewoehnlicheDateienWerdenGelesen) {
     EXPECT_EQ(r.OeffnenLesen(ziel), f.erwartet != TEinlesen::Ok);
     EXPECT_EQ(r.Oeffnungsfehler(), f.erwartet);
     if (f.erwartet != TEinlesen::Ok) {
-        const std::string meldung = TLoadSave::Meldung(f.erwartet, ziel);
+        const std::string meldung = TLoadSave::Meldung(f.erwartet, ziel).text();
         EXPECT_NE(meldung.find(ziel), std::string::npos) << meldung;
     }
 }
@@ -407,10 +407,10 @@ TEST(LoadSaveDatei, MeldungenSindVerschieden) {
                               TEinlesen::NichtLesbar, TEinlesen::ZuGross, TEinlesen::Lesefehler};
     std::set<std::string> texte;
     for (TEinlesen e : alle)
-        texte.insert(TLoadSave::Meldung(e, "a.oxq"));
+        texte.insert(TLoadSave::Meldung(e, "a.oxq").text());
     EXPECT_EQ(texte.size(), std::size(alle));
-    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::Ok, "a.oxq"), "");
-    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::KeineGewoehnlicheDatei, "/dev/zero"),
+    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::Ok, "a.oxq").text(), "");
+    EXPECT_EQ(TLoadSave::Meldung(TEinlesen::KeineGewoehnlicheDatei, "/dev/zero").text(),
               "\"/dev/zero\" ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder "
               "eine Pipe) und wird nicht geöffnet.");
 }

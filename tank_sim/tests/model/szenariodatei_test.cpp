@@ -322,7 +322,7 @@ TEST_P(DefekteDatei, WirdAbgelehntUndDasSzenarioBleibt) {
     const std::string text = ersetze(datei("alle_objekte.oxq"), f.alt, f.neu);
     const TDateiErgebnis e = u.d.LadenAusText(text);
     EXPECT_EQ(e.status, f.erwartet) << e.meldung;
-    EXPECT_FALSE(e.meldung.empty());
+    EXPECT_FALSE(e.meldung.text().empty());
     EXPECT_EQ(zustand(u.d), vorher);
     EXPECT_EQ(u.s.Zeit, zeitVorher);
     EXPECT_EQ(u.s.Auslenkung[u.s.aktuell][45][60], wertVorher);
@@ -407,7 +407,7 @@ TEST(SzenarioDatei, AbgeschnittenMittenImNamen) {
     const std::string vorher = zustand(u.d);
     const TDateiErgebnis e = u.d.LadenAusText(voll.substr(0, voll.find("[2D-Wellen]") + 5));
     EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
-    EXPECT_NE(e.meldung.find("unvollständig"), std::string::npos);
+    EXPECT_NE(e.meldung.text().find("unvollständig"), std::string::npos);
     EXPECT_EQ(zustand(u.d), vorher);
 }
 
@@ -422,7 +422,7 @@ TEST(SzenarioDatei, HoechstensHundertKamerapositionen) {
     const TDateiErgebnis e = u.d.LadenAusText(
         ersetze(voll, "[anzahlkamerapositionen] 2 ", "[anzahlkamerapositionen] 10000 "));
     EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
-    EXPECT_NE(e.meldung.find("höchstens 100"), std::string::npos) << e.meldung;
+    EXPECT_NE(e.meldung.text().find("höchstens 100"), std::string::npos) << e.meldung;
 }
 
 namespace {
@@ -479,7 +479,7 @@ TEST(SzenarioDatei, ExakteBerechnungNurMitBegrenzterErregerzahl) {
             EXPECT_EQ(u.s.exakt, f.exakt);
             EXPECT_TRUE(u.s.Schritt(false));
         } else {
-            EXPECT_NE(e.meldung.find("zu langsam"), std::string::npos) << e.meldung;
+            EXPECT_NE(e.meldung.text().find("zu langsam"), std::string::npos) << e.meldung;
             EXPECT_EQ(zustand(u.d), vorher);
         }
     }
@@ -490,7 +490,8 @@ TEST(SzenarioDatei, HoechstensHundertObjekteJeArt) {
     EXPECT_TRUE(u.d.LadenAusText(erregerSzenario(100, 10, 100, 100, false)).ok());
     const TDateiErgebnis e = u.d.LadenAusText(erregerSzenario(100, 10, 101, 0, false));
     EXPECT_EQ(e.status, TDateiStatus::Fehlerhaft);
-    EXPECT_NE(e.meldung.find("101 Punkterreger; erlaubt sind höchstens 100"), std::string::npos)
+    EXPECT_NE(e.meldung.text().find("101 Punkterreger; erlaubt sind höchstens 100"),
+              std::string::npos)
         << e.meldung;
     EXPECT_EQ(u.s.Erreger.size(), 200u);
 }
@@ -504,7 +505,7 @@ TEST(SzenarioDatei, KeineGewoehnlicheDateiWirdNichtGeoeffnet) {
     const std::string vorher = zustand(u.d);
     const TDateiErgebnis e = u.d.Laden(link);
     EXPECT_EQ(e.status, TDateiStatus::NichtGeoeffnet);
-    EXPECT_NE(e.meldung.find("keine gewöhnliche Datei"), std::string::npos) << e.meldung;
+    EXPECT_NE(e.meldung.text().find("keine gewöhnliche Datei"), std::string::npos) << e.meldung;
     EXPECT_EQ(zustand(u.d), vorher);
     std::filesystem::remove_all(ordner);
 }
