@@ -8,10 +8,12 @@
 #include "ui/Fliesslayout.h"
 #include "ui/Knopfbreite.h"
 #include "ui/PainterZeichenflaeche.h"
+#include "ui/Objektort.h"
 #include "ui/Rollbereich.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
@@ -27,6 +29,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -126,6 +129,7 @@ TFMain::TFMain(QWidget* parent)
     Simulation->aktuell = 0;
     Simulation->naechst = 1;
 
+    StapelAufbauen();
     OberflaecheAufbauen();
     Hauptabschnitt = std::make_unique<THauptAbschnitt>(*this);
     Szenario = std::make_unique<TSzenarioDatei>(*Simulation);
@@ -147,6 +151,9 @@ TFMain::TFMain(QWidget* parent)
 }
 
 TFMain::~TFMain() {
+    // Commands keep objects taken out of the tank and refer to this window.
+    delete Stapel;
+    Stapel = nullptr;
     // The view shows the canvas owned here; it goes first.
     delete PaintBox1;
     PaintBox1 = nullptr;
@@ -257,9 +264,21 @@ void TFMain::OberflaecheAufbauen() {
     SBSave =
         werkzeug("SBSave", QStyle::SP_DialogSaveButton, QStringLiteral("Szenario Speichern ..."));
     SBNeu = werkzeug("SBNeu", QStyle::SP_FileIcon, QStringLiteral("Neues Szenario ..."));
+    SBOpen->setAccessibleName(tr("Szenario öffnen"));
+    SBSave->setAccessibleName(tr("Szenario speichern"));
+    SBNeu->setAccessibleName(tr("Neues Szenario"));
     fluss->addWidget(SBOpen);
     fluss->addWidget(SBSave);
     fluss->addWidget(SBNeu);
+    // Undo and redo: the buttons name the command they would take back or do again.
+    SBRueckgaengig = werkzeug("SBRueckgaengig", QStyle::SP_ArrowBack, QString());
+    SBWiederholen = werkzeug("SBWiederholen", QStyle::SP_ArrowForward, QString());
+    connect(SBRueckgaengig, &QToolButton::clicked, ARueckgaengig, &QAction::trigger);
+    connect(SBWiederholen, &QToolButton::clicked, AWiederholen, &QAction::trigger);
+    StapelBeschriften();
+    fluss->Abstand(6);
+    fluss->addWidget(SBRueckgaengig);
+    fluss->addWidget(SBWiederholen);
     fluss->Abstand(12);
     BInformation = new QPushButton(QStringLiteral("Information, Hilfe"));
     BInformation->setObjectName(QStringLiteral("BInformation"));
@@ -352,6 +371,7 @@ void TFMain::OberflaecheAufbauen() {
 
     PaintBox1 = new TEntwurfsansicht(this, *Zeichenflaeche);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAccessibleName(tr("Entwurfsansicht der Wanne"));
     tab->addWidget(PaintBox1, 1, 1);
     tab->setColumnStretch(1, 1);
     tab->setRowStretch(1, 1);
@@ -422,7 +442,10 @@ void TFMain::Auswaehlen(TWannenObjekt* objekt) {
 
 void TFMain::Neuzeichnen() {
     Simulation->Zeichnen();
-    if (PaintBox1) PaintBox1->update();
+    if (PaintBox1) {
+        PaintBox1->update();
+        PaintBox1->Beschreiben(*Simulation, Auswahl);
+    }
 }
 
 void TFMain::SeiteZeigen() {
@@ -439,10 +462,24 @@ void TFMain::SeiteUebernehmen() {
     }
     // Without a selection the simulation page is the one in force, whatever was shown last.
     const int seite = Auswahl ? Seite : TEigenschaftsseiten::SIMULATIONSSEITE;
+    TWannenObjekt* objekt = Auswahl;
+    const std::string objektVorher = objekt ? Objekttext(*objekt) : std::string();
+    const TGitterwerte gitterVorher = TGitterwerte::Aus(*Simulation);
     const QString abgelehnt = PCEigenschaften->Anwenden(seite, Auswahl, *Simulation, *Simu3d);
     Neuzeichnen();
     // Filled again either way: a refused entry shows the value still in force.
     SeiteZeigen();
+    // A page applied without a change (or refused) leaves nothing to undo.
+    if (objekt) {
+        std::string nachher = Objekttext(*objekt);
+        if (nachher != objektVorher)
+            Ausfuehren(new TObjektSchritt(*this, tr("%1 bearbeiten").arg(Objektname(objekt->Art)),
+                                          OrtVon(*Simulation, objekt), objektVorher,
+                                          std::move(nachher)));
+    } else if (const TGitterwerte nachher = TGitterwerte::Aus(*Simulation);
+               !(nachher == gitterVorher)) {
+        Ausfuehren(new TGitterSchritt(*this, gitterVorher, nachher));
+    }
     if (!abgelehnt.isEmpty()) Frage(QStringLiteral("Bemerkung:"), abgelehnt, false);
 }
 
@@ -629,7 +666,7 @@ void TFMain::AnsichtMausGedrueckt(int x, int y) {
     TSimulation& s = *Simulation;
     // Arrow keys and Delete act on the view's objects after a click into it, not on the
     // property field that had the focus before.
-    GroupBox3->setFocus();
+    PaintBox1->setFocus(Qt::MouseFocusReason);
     const int gx = s.GitterX(x), gy = s.GitterY(y);
     if (gx < 0 || gx > s.xmax || gy < 0 || gy > s.ymax) {
         UnplatziertesVerwerfen();
@@ -641,6 +678,11 @@ void TFMain::AnsichtMausGedrueckt(int x, int y) {
         if (o) {
             Modus = 7;
             AuswahlLoeschen();
+            // What the drag changes becomes one command at the release.
+            ZiehOrt = OrtVon(s, o);
+            ZiehVorher = Objekttext(*o);
+            ZiehGriff = griff;
+            ZiehtNeues = false;
             o->ZiehenBeginnen(x, y, griff);
             Neuobjekt = o;
             Auswahl = o;
@@ -701,6 +743,7 @@ void TFMain::AnsichtMausGedrueckt(int x, int y) {
         o->ZiehenBeginnen(x, y, griff);
         Neuobjekt = o;
         Modus = 7;
+        ZiehtNeues = true;
         SeiteZeigen();
     }
     Neuzeichnen();
@@ -718,9 +761,13 @@ void TFMain::AnsichtMausLosgelassen(int, int) {
             SeiteZeigen();
         }
         Neuzeichnen();
+        Simu3d->BlendenAufbauen();
+        if (o) ZiehenBuchen(o);
+        return;
     }
     Simu3d->BlendenAufbauen();
 }
+
 
 void TFMain::AnsichtGroesseGeaendert() {
     Zeichenflaeche->GroesseSetzen(PaintBox1->width(), PaintBox1->height());
@@ -730,17 +777,23 @@ void TFMain::AnsichtGroesseGeaendert() {
 // --- buttons ---------------------------------------------------------------------------------
 
 void TFMain::BLoeschenClick() {
-    if (!Auswahl) return;
+    // Not while the mouse still holds it: the drag's command would lose its object.
+    if (!Auswahl || Modus == 7) return;
     Simu3d->Anhalten();
     TWannenObjekt* o = Auswahl;
     Auswahl = nullptr;
     if (Neuobjekt == o) Neuobjekt = nullptr;
-    Simulation->Entfernen(o); // freed here
+    const TObjektort ort = OrtVon(*Simulation, o);
+    // Kept by the command, so undo puts the very object back in its place.
+    std::unique_ptr<TWannenObjekt> weg = Herausnehmen(*Simulation, ort);
+    weg->markiert = false;
     SeiteZeigen();
     Simulation->VerstaerkungEintragen();
     Neuzeichnen();
     Simu3d->HoehenfeldInitialisieren();
     Simu3d->BlendenAufbauen();
+    const QString name = tr("%1 löschen").arg(Objektname(weg->Art));
+    Ausfuehren(new TObjektDasein(*this, name, ort, std::move(weg)));
 }
 
 void TFMain::CBexaktClick() {
@@ -778,6 +831,8 @@ void TFMain::CBexaktClick() {
     Simulation->VerstaerkungEintragen();
     Neuzeichnen();
     if (lief) Simu3d->Fortsetzen();
+    // The user's click is an edit; the box set by a file, "Neu" or the stack is not.
+    if (!ExaktVomProgramm) Ausfuehren(new TExaktSchritt(*this, exakt));
 }
 
 void TFMain::ExaktBemerkung() {
@@ -813,6 +868,15 @@ void TFMain::showEvent(QShowEvent* ev) {
 }
 
 void TFMain::closeEvent(QCloseEvent* ev) {
+    // Undone back to the state of the file, there is nothing to lose and nothing is asked.
+    if (Geaendert() &&
+        !Frage(QStringLiteral("Warnung:"),
+               tr("Das bestehende Szenario wurde geändert und nicht gespeichert. Es wird "
+                  "verworfen. OK?"),
+               true)) {
+        ev->ignore();
+        return;
+    }
     if (Info) Info->close();
     // Bringing the superposition tab to front halts the 3D simulation.
     PCMain->setCurrentWidget(Ueberlagerung);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ui/Rueckgaengig.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,8 +17,10 @@ class QImage;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QAction;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 
 class QKeyEvent;
 enum TArt : std::uint8_t;
@@ -35,9 +40,15 @@ class TEigenschaftsseiten;
 // beside the view (TEigenschaftsseiten) show and take the values of the selection, this
 // window says which page and when.
 //
+// Every change of the scenario is a command on the undo stack (see Rueckgaengig.h); the tool
+// row offers "Rückgängig: …" and "Wiederholen: …", and whether the scenario is unsaved follows
+// the stack's clean state. The design view can be edited from the keyboard alone: Tab and
+// Umschalt+Tab walk through the objects, the arrow keys move the selected one (with Umschalt
+// ten points), Entf deletes it, Eingabe goes to its property page, Esc lets it go.
+//
 // Controls carry the object names of the form design (SBOpen, EPEAmplitude, CBexakt, ...)
 // so tests and the help text can name them.
-class TFMain : public QWidget {
+class TFMain : public QWidget, private TEntwurfsziel {
     Q_OBJECT
 public:
     // Modal questions are injectable so tests never block. titel is the box caption
@@ -96,6 +107,12 @@ public:
     TWannenObjekt* neuobjekt() const { return Neuobjekt; }
     int seite() const { return Seite; }
     const QString& dateiname() const { return Dateiname; }
+    QUndoStack& stapel() const { return *Stapel; }
+    // The scenario as "Speichern" would write it now.
+    std::string szenarioText() const;
+    // Unsaved changes: the stack is away from the state of the file, or the 3D window's or the
+    // superposition tab's settings (saved with the scenario, not on the stack) changed.
+    bool Geaendert() const;
 
     // Design-view mouse (pixel coordinates of the view); public so the view forwards to them.
     void AnsichtMausBewegt(int x, int y, bool linksGedrueckt);
@@ -131,6 +148,11 @@ public slots:
     // Applies the page shown (every "Übernehmen" button, check box and radio button).
     void SeiteUebernehmen();
 
+    // Strg+Z and Strg+Umschalt+Z / Strg+Y; nothing while the mouse drags an object, and a
+    // placement not yet begun is given up first.
+    void Rueckgaengig();
+    void Wiederholen();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
@@ -158,9 +180,30 @@ private:
     void SeiteZeigen();
     void Neuzeichnen();
     bool TasteVerarbeiten(QKeyEvent* ev);
+    // Keys of the design view itself (Tab, Umschalt+Tab, Eingabe) while it has the focus.
+    bool AnsichtTaste(QKeyEvent* ev);
+    // Arrow keys: the selection by one lattice point (schritt 10 with Umschalt), as far as
+    // the tank allows; one command, or one per held key.
+    void AuswahlVerschieben(int dx, int dy, bool wiederholung);
+    // Tab: the next (vorwaerts) or previous object; false after the last, when the focus
+    // moves on.
+    bool NaechstesObjekt(bool vorwaerts);
+    void StapelAufbauen();
+    // Texts of the undo and redo actions and buttons after the stack moved.
+    void StapelBeschriften();
+    // At the release: the placed object, or the change the drag made, as one command.
+    void ZiehenBuchen(TWannenObjekt* objekt);
+    void Ausfuehren(QUndoCommand* befehl);
+    // After a file, an example or "Neu" replaced the scenario: one command back to `vorher`,
+    // and the new state counts as saved.
+    void SzenarioGewechselt(const QString& name, const TSzenariostand& vorher);
+    // The 3D window's and the superposition tab's sections as a file writes them.
+    std::string Nebenstand() const;
     void TitelAuffrischen();
     QString DateiWaehlen(bool speichern, const QString& vorschlag);
     bool Laden(const QString& pfad, QString& fehler);
+    // DateiOeffnen with the name of the command that takes the opening back.
+    bool Oeffnen(const QString& pfad, const QString& befehl);
     // "Bemerkung:" that barriers take no part in exact calculation.
     void ExaktBemerkung();
     // Sets CBexakt; its reaction runs when the state changes.
@@ -175,6 +218,15 @@ private:
     bool VerwerfenErlaubt();
     // Remembers the scenario as it is now as the unchanged state.
     void StandMerken();
+
+    // TEntwurfsziel, for the undo commands.
+    TSimulation& ZielSimulation() override { return *Simulation; }
+    TSimu3dAnbindung& ZielSimu3d() override { return *Simu3d; }
+    void NachBefehl(TWannenObjekt* auswahl) override;
+    void ObjektVergessen(TWannenObjekt* objekt) override;
+    void ExaktVomBefehl(bool exakt) override { ExaktSetzen(exakt); }
+    TSzenariostand SzenarioStand() override;
+    void SzenarioHerstellen(const TSzenariostand& stand) override;
 
     // Model state.
     std::unique_ptr<TSimulation> Simulation;
@@ -209,8 +261,21 @@ private:
     TDateiwahl Dateiwahl;
     std::function<QString()> Beispielwahl;
     std::function<QString(const QString&)> Bildwahl;
-    // The scenario file's text when it was last opened, saved or made new.
-    std::string GespeicherterStand;
+    // Undo stack; its clean state is the scenario as last opened, saved or made new.
+    QUndoStack* Stapel = nullptr;
+    QAction* ARueckgaengig = nullptr;
+    QAction* AWiederholen = nullptr;
+    // The stack index that is to count as clean once an undo or redo of a file change has
+    // moved the stack (the command itself runs before the stack's index moves).
+    std::optional<int> SauberVorgemerkt;
+    // Nebenstand() when the scenario was last opened, saved or made new.
+    std::string GespeicherterNebenstand;
+    // A drag in progress: the object's place and record at the press, its drag kind, and
+    // whether the press put it down (placing) or took hold of one in the tank.
+    TObjektort ZiehOrt;
+    std::string ZiehVorher;
+    int ZiehGriff = 0;
+    bool ZiehtNeues = false;
     std::mt19937 Zufall;
 
     // Controls (names as in the form design).
@@ -225,6 +290,8 @@ private:
     QToolButton* SBOpen = nullptr;
     QToolButton* SBSave = nullptr;
     QToolButton* SBNeu = nullptr;
+    QToolButton* SBRueckgaengig = nullptr;
+    QToolButton* SBWiederholen = nullptr;
     QPushButton* BInformation = nullptr;
     QPushButton* BSimulation = nullptr;
     QPushButton* BLoeschen = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/FBeispiele.h"
 #include "ui/PainterZeichenflaeche.h"
 #include "ui/Simu3dAnbindung.h"
+#include "ui/Ueberlagerung.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ void TFMain::SBNeuClick() {
     if (!Frage(QStringLiteral("Warnung:"),
                QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
         return;
+    const TSzenariostand vorher = SzenarioStand();
     SzenarioVerlassen(false);
     Simu3d->Verbergen();
     Simulation->Neu();
@@ -36,7 +38,7 @@ void TFMain::SBNeuClick() {
     Dateiname.clear();
     TitelAuffrischen();
     SeiteZeigen();
-    StandMerken();
+    SzenarioGewechselt(tr("Neues Szenario"), vorher);
 }
 
 void TFMain::TitelAuffrischen() {
@@ -77,7 +79,7 @@ void TFMain::BBeispieleClick() {
     if (pfad.isEmpty() || !VerwerfenErlaubt()) return;
     // An example is a template: saving proposes its name in the user's folder, not the
     // installed file.
-    if (DateiOeffnen(pfad)) {
+    if (Oeffnen(pfad, tr("Beispiel öffnen"))) {
         Dateiname = QFileInfo(pfad).fileName();
         TitelAuffrischen();
         // An example is there to be seen: its run-up computed, shown running in 3D.
@@ -106,8 +108,25 @@ void TFMain::BBildSpeichernClick() {
     box.exec();
 }
 
+std::string TFMain::szenarioText() const {
+    return Szenario->SpeichernInText();
+}
+
+bool TFMain::Geaendert() const {
+    return !Stapel->isClean() || Nebenstand() != GespeicherterNebenstand;
+}
+
+std::string TFMain::Nebenstand() const {
+    TLoadSave w;
+    w.OeffnenSchreibenInText();
+    TSzenarioAbschnitt* anzeige = Simu3d->AnzeigeAbschnitt();
+    (anzeige ? anzeige : &Szenario->standardAnzeige)->Speichern(w);
+    Ueberlagerung->abschnitt().Speichern(w);
+    return w.Geschrieben();
+}
+
 bool TFMain::VerwerfenErlaubt() {
-    if (Szenario->SpeichernInText() == GespeicherterStand) return true;
+    if (!Geaendert()) return true;
     return Frage(QStringLiteral("Warnung:"),
                  QStringLiteral("Das bestehende Szenario wurde geändert und nicht gespeichert. "
                                 "Es wird verworfen. OK?"),
@@ -115,7 +134,30 @@ bool TFMain::VerwerfenErlaubt() {
 }
 
 void TFMain::StandMerken() {
-    GespeicherterStand = Szenario->SpeichernInText();
+    GespeicherterNebenstand = Nebenstand();
+    Stapel->setClean();
+}
+
+TFMain::TSzenariostand TFMain::SzenarioStand() {
+    return {Szenario->SpeichernInText(), Dateiname, GespeicherterNebenstand, Stapel->cleanIndex()};
+}
+
+void TFMain::SzenarioHerstellen(const TSzenariostand& stand) {
+    // Text this program wrote a moment ago; it reads back (a refusal would leave the scenario
+    // as it is).
+    Szenario->LadenAusText(stand.text);
+    Neuzeichnen();
+    Dateiname = stand.dateiname;
+    TitelAuffrischen();
+    SeiteZeigen();
+    GespeicherterNebenstand = stand.nebenstand;
+    SauberVorgemerkt = stand.sauberIndex;
+}
+
+void TFMain::SzenarioGewechselt(const QString& name, const TSzenariostand& vorher) {
+    // The state after is taken again when the command is undone; this one is a placeholder.
+    Ausfuehren(new TSzenarioWechsel(*this, name, vorher, SzenarioStand()));
+    StandMerken();
 }
 
 void TFMain::SBSaveClick() {
@@ -156,10 +198,18 @@ bool TFMain::DateiSpeichern(const QString& pfad) {
 }
 
 bool TFMain::DateiOeffnen(const QString& pfad) {
+    return Oeffnen(pfad, tr("Szenario öffnen"));
+}
+
+bool TFMain::Oeffnen(const QString& pfad, const QString& befehl) {
+    const TSzenariostand vorher = SzenarioStand();
     QString fehler;
-    if (Laden(pfad, fehler)) return true;
-    Frage(QStringLiteral("Fehler:"), fehler, false);
-    return false;
+    if (!Laden(pfad, fehler)) {
+        Frage(QStringLiteral("Fehler:"), fehler, false);
+        return false;
+    }
+    SzenarioGewechselt(befehl, vorher);
+    return true;
 }
 
 bool TFMain::Laden(const QString& pfad, QString& fehler) {
@@ -197,7 +247,6 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     Dateiname = QFileInfo(pfad).absoluteFilePath();
     TitelAuffrischen();
     SeiteZeigen();
-    StandMerken();
     // The file's own barriers stay in it but take no part while it computes exactly.
     if (Simulation->exakt && !Simulation->Blenden.empty()) ExaktBemerkung();
     return true;

@@ -1,0 +1,145 @@
+#include "ui/Objektort.h"
+
+#include "engine/Simulation.h"
+#include "engine/WannenObjekt.h"
+#include "files/LoadSave.h"
+
+#include <QCoreApplication>
+
+#include <new>
+#include <utility>
+
+namespace {
+
+// Calls f with the list `liste` names.
+template <class F> decltype(auto) MitListe(TSimulation& s, TObjektort::TListe liste, F&& f) {
+    switch (liste) {
+    case TObjektort::Erreger:
+        return f(s.Erreger);
+    case TObjektort::Blenden:
+        return f(s.Blenden);
+    case TObjektort::Schnitte:
+        return f(s.Schnitte);
+    case TObjektort::Verstaerkungszonen:
+        return f(s.Verstaerkungszonen);
+    case TObjektort::Beobachtungspunkte:
+        break;
+    }
+    return f(s.Beobachtungspunkte);
+}
+
+TObjektort::TListe ListeDerArt(int art) {
+    switch (art) {
+    case ArtBlendeGitter:
+        return TObjektort::Blenden;
+    case ArtGeraderSchnitt:
+        return TObjektort::Schnitte;
+    case ArtVerstaerkungszone:
+        return TObjektort::Verstaerkungszonen;
+    case ArtBeobachtungspunkt:
+        return TObjektort::Beobachtungspunkte;
+    default:
+        return TObjektort::Erreger;
+    }
+}
+
+} // namespace
+
+TObjektort OrtVon(const TSimulation& simulation, const TWannenObjekt* objekt) {
+    if (!objekt) return {};
+    TObjektort ort{ListeDerArt(objekt->Art), -1};
+    MitListe(const_cast<TSimulation&>(simulation), ort.liste, [&](auto& liste) {
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (liste[i].get() == objekt) ort.index = static_cast<int>(i);
+    });
+    return ort;
+}
+
+TWannenObjekt* ObjektAm(const TSimulation& simulation, TObjektort ort) {
+    return MitListe(const_cast<TSimulation&>(simulation), ort.liste,
+                    [&](auto& liste) -> TWannenObjekt* {
+                        if (ort.index < 0 || ort.index >= static_cast<int>(liste.size()))
+                            return nullptr;
+                        return liste[static_cast<std::size_t>(ort.index)].get();
+                    });
+}
+
+std::unique_ptr<TWannenObjekt> Herausnehmen(TSimulation& simulation, TObjektort ort) {
+    return simulation.Entfernen(ObjektAm(simulation, ort));
+}
+
+TWannenObjekt* Einsetzen(TSimulation& simulation, TObjektort ort,
+                         std::unique_ptr<TWannenObjekt> objekt) {
+    if (!objekt || ListeDerArt(objekt->Art) != ort.liste) return nullptr;
+    objekt->Simulation = &simulation;
+    return MitListe(simulation, ort.liste, [&](auto& liste) -> TWannenObjekt* {
+        using TElement = typename std::decay_t<decltype(liste)>::value_type::element_type;
+        auto* typisiert = dynamic_cast<TElement*>(objekt.get());
+        if (!typisiert) return nullptr;
+        objekt.release();
+        const auto stelle =
+            ort.index >= 0 && ort.index < static_cast<int>(liste.size())
+                ? liste.begin() + ort.index
+                : liste.end();
+        liste.emplace(stelle, typisiert);
+        return typisiert;
+    });
+}
+
+std::string Objekttext(TWannenObjekt& objekt) {
+    TLoadSave w;
+    w.OeffnenSchreibenInText();
+    objekt.Speichern(w);
+    return w.Geschrieben();
+}
+
+bool ObjekttextLesen(TWannenObjekt& objekt, const std::string& text) {
+    TLoadSave r;
+    r.OeffnenLesenAusText(text);
+    const bool markiert = objekt.markiert;
+    try {
+        objekt.Laden(r);
+    } catch (const ELadeFehler&) {
+        objekt.markiert = markiert;
+        return false;
+    } catch (const std::bad_alloc&) {
+        objekt.markiert = markiert;
+        return false;
+    }
+    // Reading marks nothing; the selection is the window's business.
+    objekt.markiert = markiert;
+    return true;
+}
+
+QString Objektname(int art) {
+    switch (art) {
+    case ArtPunktErreger:
+        return QCoreApplication::translate("Objektort", "Punkterreger");
+    case ArtParallelErreger:
+        return QCoreApplication::translate("Objektort", "Parallelerreger");
+    case ArtBlendeGitter:
+        return QCoreApplication::translate("Objektort", "Blende/Gitter");
+    case ArtGeraderSchnitt:
+        return QCoreApplication::translate("Objektort", "Gerader Schnitt");
+    case ArtVerstaerkungszone:
+        return QCoreApplication::translate("Objektort", "Verstärkungszone");
+    case ArtBeobachtungspunkt:
+        return QCoreApplication::translate("Objektort", "Beobachtungspunkt");
+    default:
+        return QCoreApplication::translate("Objektort", "Objekt");
+    }
+}
+
+std::vector<TWannenObjekt*> Objektfolge(const TSimulation& s) {
+    std::vector<TWannenObjekt*> folge;
+    const auto alle = [&](const auto& liste) {
+        for (const auto& o : liste)
+            folge.push_back(o.get());
+    };
+    alle(s.Erreger);
+    if (!s.exakt) alle(s.Blenden);
+    alle(s.Schnitte);
+    alle(s.Verstaerkungszonen);
+    alle(s.Beobachtungspunkte);
+    return folge;
+}
