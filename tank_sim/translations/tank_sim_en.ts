@@ -324,6 +324,171 @@
     </message>
 </context>
 <context>
+    <name>Dateimeldungen</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; gibt es nicht.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht geöffnet.</source>
+        <translation>&quot;%1&quot; is not a regular file (but a folder, a device or a pipe) and is not opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden (fehlen die Leserechte?).</source>
+        <translation>The file &quot;%1&quot; cannot be opened (is the permission to read it missing?).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist viel zu groß für ein Ondrivalsen-Szenario.</source>
+        <translation>The file &quot;%1&quot; is far too large for an Ondrivalsen scenario.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Namen; sie ist unvollständig.</source>
+        <translation>The file ends in the middle of a name; it is incomplete.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiende: ein Wert fehlt am Ende der Datei.</source>
+        <translation>Unexpected end of file: a value is missing at the end of the file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige ganze Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Der Wert von &quot;%1&quot; ist zu groß.</source>
+        <translation>The value of &quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden.</source>
+        <translation>The file &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben der Datei &quot;%1&quot; ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while writing the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die exakte Berechnung mit %1 Erregern wäre auf diesem Gitter zu langsam; erlaubt sind hier höchstens %2 Erreger.</source>
+        <translation>The exact calculation with %1 sources would be too slow on this lattice; at most %2 sources are allowed here.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Ondrivalsen-Szenariodatei.</source>
+        <translation>The file is not an Ondrivalsen scenario file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist fehlerhaft und wurde nicht geladen. %1</source>
+        <translation>The file is damaged and was not loaded. %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist fehlerhaft und wurde nicht geladen (zu wenig Speicher).</source>
+        <translation>The file is damaged and was not loaded (not enough memory).</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt %1 Kamerapositionen; erlaubt sind höchstens %2.</source>
+        <translation>The file lists %1 camera positions; at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt %1 %2; erlaubt sind höchstens %3.</source>
+        <translation>The file lists %1 %2; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Punkterreger</source>
+        <translation>point sources</translation>
+    </message>
+    <message>
+        <source>Parallelerreger</source>
+        <translation>line sources</translation>
+    </message>
+    <message>
+        <source>Blenden/Gitter</source>
+        <translation>barriers/gratings</translation>
+    </message>
+    <message>
+        <source>gerade Schnitte</source>
+        <translation>straight cuts</translation>
+    </message>
+    <message>
+        <source>Verstärkungszonen</source>
+        <translation>amplification zones</translation>
+    </message>
+    <message>
+        <source>Beobachtungspunkte</source>
+        <translation>observation points</translation>
+    </message>
+    <message>
+        <source>Das Gitter der Datei (%1 x %2 Punkte, Dämpfungsrand %3) ist unzulässig: je Richtung mindestens 20 Punkte, und Wanne plus zweimal Rand höchstens 400.</source>
+        <translation>The lattice of the file (%1 x %2 points, damping border %3) is not allowed: at least 20 points in each direction, and the tank plus twice the border at most 400.</translation>
+    </message>
+    <message>
+        <source>Die Viskosität am Rand der Datei ist unzulässig (erlaubt 0 bis 1).</source>
+        <translation>The viscosity at the border given in the file is not allowed (allowed are 0 to 1).</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 von &quot;%2&quot; ist unzulässig.</source>
+        <translation>The value %1 of &quot;%2&quot; is not allowed.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor dem letzten Objekt; sie ist unvollständig.</source>
+        <translation>The file ends before the last object; it is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlänge %1 eines Erregers ist unzulässig (sie muss positiv sein).</source>
+        <translation>The wavelength %1 of a source is not allowed (it must be positive).</translation>
+    </message>
+</context>
+<context>
+    <name>Objektort</name>
+    <message>
+        <source>Punkterreger</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>Parallelerreger</source>
+        <translation>Line source</translation>
+    </message>
+    <message>
+        <source>Blende/Gitter</source>
+        <translation>Barrier/grating</translation>
+    </message>
+    <message>
+        <source>Gerader Schnitt</source>
+        <translation>Straight cut</translation>
+    </message>
+    <message>
+        <source>Verstärkungszone</source>
+        <translation>Amplification zone</translation>
+    </message>
+    <message>
+        <source>Beobachtungspunkt</source>
+        <translation>Observation point</translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <translation>Object</translation>
+    </message>
+</context>
+<context>
+    <name>Rueckgaengig</name>
+    <message>
+        <source>Simulationsseite ändern</source>
+        <translation>Change simulation page</translation>
+    </message>
+    <message>
+        <source>Exakte Berechnung einschalten</source>
+        <translation>Switch exact calculation on</translation>
+    </message>
+    <message>
+        <source>Exakte Berechnung ausschalten</source>
+        <translation>Switch exact calculation off</translation>
+    </message>
+</context>
+<context>
     <name>TBitteText</name>
     <message>
         <source>Ondrivalsen &amp;ndash; die Wellenwanne auf dem Bildschirm</source>
@@ -356,6 +521,37 @@
     <message>
         <source>Dort finden Sie auch Hinweise, Fehlermeldungen und neue Versionen.</source>
         <translation>There you will also find notes, bug reports and new versions.</translation>
+    </message>
+</context>
+<context>
+    <name>TEntwurfsansicht</name>
+    <message>
+        <source>%1 bei (%2, %3)</source>
+        <translation>%1 at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 von (%2, %3) bis (%4, %5)</source>
+        <translation>%1 from (%2, %3) to (%4, %5)</translation>
+    </message>
+    <message>
+        <source>%1, ausgewählt</source>
+        <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>Wanne mit %1 mal %2 Gitterpunkten.</source>
+        <translation>Tank of %1 by %2 lattice points.</translation>
+    </message>
+    <message>
+        <source>Keine Objekte.</source>
+        <translation>No objects.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekt(e): %1.</source>
+        <translation><numerusform>%n object: %1.</numerusform><numerusform>%n objects: %1.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tab wählt das nächste Objekt, die Pfeiltasten verschieben es, Entf löscht es, Eingabe öffnet seine Eigenschaften.</source>
+        <translation>Tab selects the next object, the arrow keys move it, Del deletes it, Enter opens its properties.</translation>
     </message>
 </context>
 <context>
@@ -442,6 +638,69 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFMain</name>
+    <message>
+        <source>Szenario öffnen</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>Szenario speichern</source>
+        <translation>Save scenario</translation>
+    </message>
+    <message>
+        <source>Neues Szenario</source>
+        <translation>New scenario</translation>
+    </message>
+    <message>
+        <source>Entwurfsansicht der Wanne</source>
+        <translation>Design view of the tank</translation>
+    </message>
+    <message>
+        <source>%1 bearbeiten</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>%1 setzen</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>%1 verschieben</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Größe von %1 ändern</source>
+        <translation>Resize %1</translation>
+    </message>
+    <message>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Das bestehende Szenario wurde geändert und nicht gespeichert. Es wird verworfen. OK?</source>
+        <translation>The present scenario has been changed and not saved. It will be discarded. OK?</translation>
+    </message>
+    <message>
+        <source>Beispiel öffnen</source>
+        <translation>Open example</translation>
     </message>
 </context>
 <context>
