@@ -2,6 +2,8 @@
 
 #include "model/Laboraufbau.h"
 
+#include "gemeinsam/Textmarke.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,9 +51,12 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Zoomindex = 0;
         b.Treffer = 2000;
         b.Saat = 11;
-        neu(b, "01_kugeln_doppelspalt", "Stahlkugeln am Doppelspalt",
-            "Stahlkugeln fliegen geradeaus: hinter jedem Spalt ein breiter Streifen, "
-            "dazwischen wenig, keine Interferenz.");
+        neu(b, "01_kugeln_doppelspalt",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Stahlkugeln am Doppelspalt"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Stahlkugeln fliegen geradeaus: hinter jedem Spalt ein breiter Streifen, "
+                "dazwischen wenig, keine Interferenz."));
     }
     {
         TBeispielversuch b;
@@ -63,9 +68,12 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Zoomindex = 0;
         b.Treffer = 2000;
         b.Saat = 12;
-        neu(b, "02_farbspray_einzelspalt", "Farbspray an einem Spalt",
-            "Farbtröpfchen durch einen Spalt: ein scharf begrenzter Streifen genau hinter "
-            "dem offenen Spalt, wie ein Schatten.");
+        neu(b, "02_farbspray_einzelspalt",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Farbspray an einem Spalt"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Farbtröpfchen durch einen Spalt: ein scharf begrenzter Streifen genau hinter "
+                "dem offenen Spalt, wie ein Schatten."));
     }
     {
         TBeispielversuch b = Elektronenaufbau();
@@ -73,26 +81,33 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Quelle_an = true;
         b.Treffer = 3000;
         b.Saat = 13;
-        neu(b, "03_elektronen_doppelspalt", "Elektronen bauen das Muster auf",
-            "Jedes Elektron landet an einem zufälligen Ort, doch aus 3000 Treffern entstehen "
-            "Interferenzstreifen; die Quelle feuert weiter.");
+        neu(b, "03_elektronen_doppelspalt",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Elektronen bauen das Muster auf"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Jedes Elektron landet an einem zufälligen Ort, doch aus 3000 Treffern entstehen "
+                "Interferenzstreifen; die Quelle feuert weiter."));
     }
     {
         TBeispielversuch b = Elektronenaufbau();
         b.Treffer = 3000;
         b.Saat = 14;
-        neu(b, "04_lampe_aus", "Welcher Weg? Lampe aus",
-            "Ohne Licht an den Spalten weiß niemand, durch welchen Spalt ein Elektron ging: "
-            "die Streifen sind deutlich.");
+        neu(b, "04_lampe_aus", QT_TRANSLATE_NOOP("Beispielversuche", "Welcher Weg? Lampe aus"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Ohne Licht an den Spalten weiß niemand, durch welchen Spalt ein Elektron ging: "
+                "die Streifen sind deutlich."));
     }
     {
         TBeispielversuch b = Elektronenaufbau();
         b.Lampe_an = true;
         b.Treffer = 3000;
         b.Saat = 15;
-        neu(b, "05_lampe_an", "Welcher Weg? Lampe an",
-            "Violettes Licht (400 nm) verrät bei jedem Elektron den Spalt: die Streifen "
-            "verschwinden, es bleiben zwei Einzelspaltmuster.");
+        neu(b, "05_lampe_an", QT_TRANSLATE_NOOP("Beispielversuche", "Welcher Weg? Lampe an"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Violettes Licht (400 nm) verrät bei jedem Elektron den Spalt: die Streifen "
+                "verschwinden, es bleiben zwei Einzelspaltmuster."));
     }
     {
         TBeispielversuch b = Elektronenaufbau();
@@ -100,9 +115,11 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Intensitaet = 50;
         b.Treffer = 3000;
         b.Saat = 16;
-        neu(b, "06_lampe_halb", "Welcher Weg? Lampe halb",
-            "Bei 50 % Lampenintensität wird nur jedes zweite Elektron gesehen: die Streifen "
-            "bleiben, aber blasser.");
+        neu(b, "06_lampe_halb", QT_TRANSLATE_NOOP("Beispielversuche", "Welcher Weg? Lampe halb"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Bei 50 % Lampenintensität wird nur jedes zweite Elektron gesehen: die Streifen "
+                "bleiben, aber blasser."));
     }
     {
         // Half the light's wavelength (390 nm) exceeds the slit distance (300 nm): the photon
@@ -119,18 +136,23 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Auswertung_zeigen = true;
         b.Treffer = 3000;
         b.Saat = 17;
-        neu(b, "07_rotes_licht", "Lampe mit rotem Licht",
-            "Rotes Licht (780 nm) ist zu langwellig, um Spalte 300 nm nebeneinander zu "
-            "trennen: trotz Lampe bleiben die Streifen.");
+        neu(b, "07_rotes_licht", QT_TRANSLATE_NOOP("Beispielversuche", "Lampe mit rotem Licht"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Rotes Licht (780 nm) ist zu langwellig, um Spalte 300 nm nebeneinander zu "
+                "trennen: trotz Lampe bleiben die Streifen."));
     }
     {
         TBeispielversuch b = Elektronenaufbau();
         b.Spalt2_offen = false;
         b.Treffer = 3000;
         b.Saat = 18;
-        neu(b, "08_einzelspalt", "Einzelspalt statt Doppelspalt",
-            "Nur Spalt 1 ist offen: ein breites Maximum ohne die engen Streifen; Taste 2 "
-            "öffnet den zweiten Spalt.");
+        neu(b, "08_einzelspalt",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Einzelspalt statt Doppelspalt"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Nur Spalt 1 ist offen: ein breites Maximum ohne die engen Streifen; Taste 2 "
+                "öffnet den zweiten Spalt."));
     }
     {
         // 25 ueV neutrons (5.7 nm) at slits 100 um apart: fringes 34 bins apart at 1000-fold.
@@ -142,9 +164,11 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Zoomindex = 3;
         b.Treffer = 3000;
         b.Saat = 19;
-        neu(b, "09_neutronen", "Neutronen am Doppelspalt",
-            "Auch Neutronen, rund 1840-mal schwerer als Elektronen, zeigen Interferenz; ihre "
-            "Streifen trennt man bei 1000-facher Vergrößerung.");
+        neu(b, "09_neutronen", QT_TRANSLATE_NOOP("Beispielversuche", "Neutronen am Doppelspalt"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Auch Neutronen, rund 1840-mal schwerer als Elektronen, zeigen Interferenz; ihre "
+                "Streifen trennt man bei 1000-facher Vergrößerung."));
     }
     {
         // Caesium atoms are so heavy that their fringes need the largest zoom.
@@ -156,9 +180,12 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Zoomindex = 5;
         b.Treffer = 3000;
         b.Saat = 20;
-        neu(b, "10_caesium", "Cäsiumatome, 100 000-fach vergrößert",
-            "Cäsiumatome sind über 240 000-mal schwerer als Elektronen: ihre Streifen sieht "
-            "man erst bei 100 000-facher Vergrößerung.");
+        neu(b, "10_caesium",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Cäsiumatome, 100 000-fach vergrößert"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "Cäsiumatome sind über 240 000-mal schwerer als Elektronen: ihre Streifen sieht "
+                "man erst bei 100 000-facher Vergrößerung."));
     }
     {
         // 2 eV photons (620 nm) at slits 700 um apart: fringes 53 bins apart at 100-fold.
@@ -171,9 +198,12 @@ std::vector<TBeispielversuch> Tabelle() {
         b.Quelle_an = true;
         b.Treffer = 2000;
         b.Saat = 21;
-        neu(b, "11_photonen_einzeln", "Photonen bei geringer Intensität",
-            "So schwaches Licht, dass die Photonen einzeln ankommen: jedes trifft an einem "
-            "Punkt, zusammen ergeben sie Streifen.");
+        neu(b, "11_photonen_einzeln",
+            QT_TRANSLATE_NOOP("Beispielversuche", "Photonen bei geringer Intensität"),
+            QT_TRANSLATE_NOOP(
+                "Beispielversuche",
+                "So schwaches Licht, dass die Photonen einzeln ankommen: jedes trifft an einem "
+                "Punkt, zusammen ergeben sie Streifen."));
     }
     return t;
 }

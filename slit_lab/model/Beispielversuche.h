@@ -22,7 +22,9 @@
 
 struct TBeispielversuch {
     std::string datei;   // base name in the examples folder, without ".zmk"
-    std::string titel;   // German, as the menu lists it
+    // German, marked for the translation catalogue (context "Beispielversuche"); the window
+    // shows the English ones when that language is chosen.
+    std::string titel;   // as the menu lists it
     std::string aussage; // one line: what it shows (shown when it is opened)
 
     // The laboratory (meanings as in TVersuchsdaten; units those of the particle type).

@@ -324,7 +324,7 @@ const TSprache& Deutsche_Vorgabe(const TSprache& sprache) {
 }
 } // namespace
 
-TSprache& Aktuelle_Sprache() {
+TSprache& Aktuelle_Sprachdatei() {
     static TSprache sprache;
     return sprache;
 }
@@ -332,16 +332,16 @@ TSprache& Aktuelle_Sprache() {
 bool Sprache_laden(std::string_view bibliotheksname,
                    const std::vector<std::filesystem::path>& ordner) {
     ++Ladungen;
-    return Sprachdatei_laden(bibliotheksname, ordner, Aktuelle_Sprache()).has_value();
+    return Sprachdatei_laden(bibliotheksname, ordner, Aktuelle_Sprachdatei()).has_value();
 }
 
 bool Sprache_laden_aus(const std::filesystem::path& datei) {
     ++Ladungen;
-    return Aktuelle_Sprache().Laden(datei);
+    return Aktuelle_Sprachdatei().Laden(datei);
 }
 
 std::string Sprachtext(int n) {
-    const TSprache& s = Aktuelle_Sprache();
+    const TSprache& s = Aktuelle_Sprachdatei();
     if (n >= Ergaenzungen_von && n <= Ergaenzungen_bis && !s.Hat(n))
         return Deutsche_Vorgabe(s).Text(n);
     return s.Text(n);

@@ -106,7 +106,7 @@ bool Sprache_laden(std::string_view bibliotheksname,
 bool Sprache_laden_aus(const std::filesystem::path& datei);
 
 // The program-wide table (the language loaded last).
-TSprache& Aktuelle_Sprache();
+TSprache& Aktuelle_Sprachdatei();
 
 // Numbers added after the first language files (410 to 499: saving the picture, the messages
 // of the experiment files, ...). A file written before lacks them; Sprachtext then takes the

@@ -71,6 +71,9 @@ TFormBlende::TFormBlende(TLaboraufbau& aufbau, QWidget* eltern)
     };
     ScrollBar_Spaltbreite = leiste("ScrollBar_Spaltbreite", 85, 16, 5);
     ScrollBar_Spaltabstand = leiste("ScrollBar_Spaltabstand", 136, 17, 1);
+    // A screen reader names each bar by the caption beside it, in every language.
+    Label1->setBuddy(ScrollBar_Spaltbreite);
+    Label2->setBuddy(ScrollBar_Spaltabstand);
     connect(ScrollBar_Spaltbreite, &QScrollBar::valueChanged, this,
             [this] { ScrollBar_SpaltbreiteChange(); });
     connect(ScrollBar_Spaltabstand, &QScrollBar::valueChanged, this,

@@ -46,7 +46,7 @@ QLabel* Wertanzeige(QWidget* eltern, int x, int y) {
 
 TFormFeinheiten::TFormFeinheiten(TLaboraufbau& aufbau, QPoint anker, int ppi, QWidget* eltern)
     : QDialog(eltern), A(aufbau) {
-    setWindowTitle(QStringLiteral("Demonstration zur Wirkungsweise von d3_nach_d2"));
+    setWindowTitle(tr("Demonstration zur Wirkungsweise von d3_nach_d2"));
     // Dialog border with a title and nothing else: no close, minimise or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
@@ -59,12 +59,19 @@ TFormFeinheiten::TFormFeinheiten(TLaboraufbau& aufbau, QPoint anker, int ppi, QW
     Image1->setScaledContents(true); // the picture is stretched to its frame
     Image1->setPixmap(QPixmap::fromImage(Skizze(140, 90)));
 
-    Label1 = Beschriftung(this, 120, 16, QStringLiteral("d0 (Tiefe):"));
+    Label1 = Beschriftung(this, 120, 16, tr("d0 (Tiefe):"));
     Label_augeLeinwand = Wertanzeige(this, 184, 16);
     ScrollBar_AugeLeinwand = Rollbalken(this, 120, 40, 1500, 60000, 100, 500);
-    Label2 = Beschriftung(this, 120, 72, QStringLiteral("d (Zoom):"));
+    Label2 = Beschriftung(this, 120, 72, tr("d (Zoom):"));
     Label_leinwandUrsprung = Wertanzeige(this, 184, 72);
     ScrollBar_LeinwandUrsprung = Rollbalken(this, 120, 96, 0, 12500, 50, 200);
+    // A screen reader names each bar by the caption above it.
+    Label1->setBuddy(ScrollBar_AugeLeinwand);
+    Label2->setBuddy(ScrollBar_LeinwandUrsprung);
+    Image1->setAccessibleName(tr("Skizze der Abstände"));
+    Image1->setAccessibleDescription(
+        tr("Das Auge steht im Abstand d0 vor der Bildebene, der Ursprung der Szene liegt um d "
+           "dahinter."));
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);

@@ -7,7 +7,7 @@
 // the eye back to the standard depth 5000 and keeps the zoom.
 //
 // It is opened with "*" or Alt+F from the laboratory window, has no course bookkeeping and no
-// language texts. Opening it closes the device panels (Panels_schliessen, set by the laboratory
+// numbered language texts (its few words are German, or English from the program's catalogue). Opening it closes the device panels (Panels_schliessen, set by the laboratory
 // window); after every redraw it calls Neu_gezeichnet so the laboratory window shows the new
 // picture.
 

@@ -51,6 +51,9 @@ TFormLampe::TFormLampe(TLaboraufbau& aufbau, QWidget* eltern)
     ScrollBar_welllang->setGeometry(112, 96, 180, 16);
     ScrollBar_welllang->setRange(380, 780);
     ScrollBar_welllang->setPageStep(50);
+    // A screen reader names each bar by the caption beside it, in every language.
+    Label1->setBuddy(ScrollBar_Intens);
+    Label4->setBuddy(ScrollBar_welllang);
 
     CloseButton = Abbruchknopf("OK", 329, 80);
 

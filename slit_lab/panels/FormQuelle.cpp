@@ -62,6 +62,8 @@ TFormQuelle::TFormQuelle(TLaboraufbau& aufbau, QWidget* eltern)
     ScrollBar_energie->setRange(1, 500);
     ScrollBar_energie->setPageStep(10);
     ScrollBar_energie->setValue(100);
+    // A screen reader names the bar by its caption, in every language.
+    Label2->setBuddy(ScrollBar_energie);
 
     SpeedButton_AnAus = new QToolButton(this);
     SpeedButton_AnAus->setObjectName("SpeedButton_AnAus");

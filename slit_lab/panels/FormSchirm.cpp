@@ -119,6 +119,8 @@ TFormSchirm::TFormSchirm(TLaboraufbau& aufbau, QWidget* eltern)
     ComboBox_Zoom->setObjectName("ComboBox_Zoom");
     ComboBox_Zoom->setGeometry(8, 86, 102, 23);
     ComboBox_Zoom->addItems({"1 x", "10 x", "100 x", "1.000 x", "10.000 x", "100.000 x"});
+    // A screen reader names the list by its caption, in every language.
+    Label3->setBuddy(ComboBox_Zoom);
 
     BitBtn_Versuch_loeschen = new QPushButton("Reset", GroupBox1);
     BitBtn_Versuch_loeschen->setObjectName("BitBtn_Versuch_loeschen");
@@ -219,6 +221,12 @@ void TFormSchirm::FormResize() {
                                                    : QString());
         BitBtn_Foto_loeschen[k]->setToolTip(hinweise ? QString("Streifen %1 löschen").arg(k)
                                                      : QString());
+    }
+    // The buttons show only a letter or a number: a screen reader says what they do.
+    Autoloeschen->setAccessibleName(tr("Automatisches Löschen an/aus"));
+    for (int k = 1; k <= 3; ++k) {
+        BitBtn_Foto_machen[k]->setAccessibleName(tr("Streifen %1 belichten").arg(k));
+        BitBtn_Foto_loeschen[k]->setAccessibleName(tr("Streifen %1 löschen").arg(k));
     }
     sprache_laeuft_ = false;
 }

@@ -1,5 +1,7 @@
 #include "startup/QtTexte.h"
 
+#include "gemeinsam/Sprachwahl.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,6 +17,16 @@ std::string Qt_Sprachkennung(const std::string& sprache) {
     for (const auto& [name, kennung] : kennungen)
         if (sprache == name) return kennung;
     return {};
+}
+
+bool Programmtexte_englisch(const std::string& sprache) {
+    return sprache == "Englisch";
+}
+
+bool Programmtexte_einstellen(const std::string& sprache) {
+    return Sprache_einstellen(Programmtexte_englisch(sprache) ? Sprache::Englisch
+                                                              : Sprache::Deutsch,
+                              QStringLiteral("slit_lab"));
 }
 
 QTranslator* QtTexte_laden(QCoreApplication& anwendung, const std::string& sprache) {

@@ -48,11 +48,15 @@ int main(int argc, char* argv[]) {
     TKlaengeausgabe ausgabe(klaenge);
     std::unique_ptr<TZarvoneltik> labor;
     intro.Labor_zeigen = [&] {
-        // Qt's own dialogs (file, print, message boxes) from now on in the chosen language.
+        // The program's own texts (examples, file filters, accessible names) and Qt's own
+        // dialogs (file, print, message boxes) from now on in the chosen language; the
+        // laboratory reads its texts again whenever it is shown, so a language changed in the
+        // intro meanwhile takes effect too.
         if (qt_texte) {
             QCoreApplication::removeTranslator(qt_texte);
             delete qt_texte;
         }
+        Programmtexte_einstellen(Programm().Sprache);
         qt_texte = QtTexte_laden(app, Programm().Sprache);
         if (!labor) {
             labor = std::make_unique<TZarvoneltik>(TBildschirm::System());

@@ -2,6 +2,7 @@
 
 #include "drawing/Skalierung.h"
 #include "model/Basis.h"
+#include "model/Sprache.h"
 #include "ui/Assibilder.h"
 #include "ui/Klangausgabe.h"
 
@@ -205,6 +206,23 @@ TAssipanel::~TAssipanel() = default;
 
 int TAssipanel::Skaliert(double x) const {
     return Runden(faktor_ * x);
+}
+
+void TAssipanel::Namen_setzen() {
+    const auto nennen = [](QWidget* w, const QString& name, const QString& beschreibung) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(beschreibung);
+    };
+    nennen(Assi_Kopf, tr("Wendrik"), tr("Der Assistent des Lehrgangs."));
+    nennen(Assi_Auge_l, tr("Wendriks linkes Auge"), tr("Es blickt zum Mauszeiger."));
+    nennen(Assi_Auge_r, tr("Wendriks rechtes Auge"), tr("Es blickt zum Mauszeiger."));
+    nennen(Assi_pupil_l, tr("Wendriks linke Pupille"), tr("Sie folgt dem Mauszeiger."));
+    nennen(Assi_Pupil_r, tr("Wendriks rechte Pupille"), tr("Sie folgt dem Mauszeiger."));
+    nennen(Image_Mund, tr("Wendriks Mund"), tr("Er bewegt sich, während Wendrik spricht."));
+    nennen(Image_Blase, tr("Sprechblase"), tr("Darin steht, was Wendrik sagt."));
+    nennen(Kommentar_feld, tr("Wendriks Text"), tr("Was Wendrik gerade sagt."));
+    Assi_back->setAccessibleName(QString::fromStdString(Sprachtext(367)));
+    Assi_weiter->setAccessibleName(QString::fromStdString(Sprachtext(366)));
 }
 
 void TAssipanel::Skalieren(double faktor, int ppi) {

@@ -71,6 +71,9 @@ public:
 
     // Scale of the layout (the window's Faktor) and the screen's pixels per inch for the font.
     void Skalieren(double faktor, int ppi = 96);
+    // Accessible names and descriptions of Wendrik's parts, the bubble, its text and the arrows
+    // (the arrows by language texts 366, 367).
+    void Namen_setzen();
     double Faktor() const { return faktor_; }
     // Design pixels -> widget pixels: Round(Faktor * x), halves to even.
     int Skaliert(double x) const;

@@ -14,36 +14,20 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// No language file has a text for these; German, as the example titles are.
-const char* const Menuetitel = "Beispiele";
-const char* const Hilfetitel = "&Beispiele ...";
-const char* const Uebersichtstitel = "Beispiele";
-const char* const Fehlertitel = "FEHLER";
-
-} // namespace
-
 TBeispielmenue::TBeispielmenue(TZarvoneltik& fenster) : QObject(&fenster), F(fenster) {
     setObjectName("Beispielmenue");
     Ordner = Beispielordner_finden(QCoreApplication::applicationDirPath().toStdString());
 
     // "Datei" > "Beispiele", right after "Öffnen ...".
-    Beispiele1 = new QMenu(Menuetitel, F.Datei1);
+    Beispiele1 = new QMenu(F.Datei1);
     Beispiele1->setObjectName("Beispiele1");
     const QList<QAction*> punkte = F.Datei1->actions();
     const qsizetype nach = punkte.indexOf(F.ffnen2);
     QAction* vor = nach >= 0 && nach + 1 < punkte.size() ? punkte[nach + 1] : nullptr;
     F.Datei1->insertMenu(vor, Beispiele1);
     for (const TBeispielversuch& b : Beispielversuche()) {
-        QAction* a = Beispiele1->addAction(Q(b.titel));
-        a->setObjectName(Q(b.datei));
-        a->setStatusTip(Q(b.aussage));
-        a->setToolTip(Q(b.aussage));
+        QAction* a = Beispiele1->addAction(QString());
+        a->setObjectName(QString::fromStdString(b.datei));
         a->setEnabled(!Ordner.empty());
         const TBeispielversuch* zeiger = &b;
         connect(a, &QAction::triggered, this, [this, zeiger] { Oeffnen(*zeiger); });
@@ -52,11 +36,11 @@ TBeispielmenue::TBeispielmenue(TZarvoneltik& fenster) : QObject(&fenster), F(fen
 
     // "Hilfe" > "Beispiele ...", before the key table.
     QMenu* hilfe = F.Lehrgang().Hilfe2;
-    Beispielhilfe1 = new QAction(Hilfetitel, hilfe);
+    Beispielhilfe1 = new QAction(hilfe);
     Beispielhilfe1->setObjectName("Beispielhilfe1");
     hilfe->insertAction(F.Tastenkrzel1, Beispielhilfe1);
     connect(Beispielhilfe1, &QAction::triggered, this, [this] {
-        const QString titel = Uebersichtstitel;
+        const QString titel = tr("Beispiele");
         if (Uebersicht_zeigen) {
             Uebersicht_zeigen(titel, Uebersicht());
             return;
@@ -82,6 +66,28 @@ TBeispielmenue::TBeispielmenue(TZarvoneltik& fenster) : QObject(&fenster), F(fen
     notizuhr_ = new QTimer(this);
     notizuhr_->setSingleShot(true);
     connect(notizuhr_, &QTimer::timeout, Notiz, &QWidget::hide);
+    Texte_setzen();
+}
+
+QString TBeispielmenue::Titel(const TBeispielversuch& b) {
+    return QCoreApplication::translate("Beispielversuche", b.titel.c_str());
+}
+
+QString TBeispielmenue::Aussage(const TBeispielversuch& b) {
+    return QCoreApplication::translate("Beispielversuche", b.aussage.c_str());
+}
+
+void TBeispielmenue::Texte_setzen() {
+    // No language file has a number for these texts: they come from the program's catalogue.
+    Beispiele1->setTitle(tr("Beispiele"));
+    for (const TBeispielversuch& b : Beispielversuche()) {
+        QAction* a = Beispiele1->findChild<QAction*>(QString::fromStdString(b.datei));
+        if (!a) continue;
+        a->setText(Titel(b));
+        a->setStatusTip(Aussage(b));
+        a->setToolTip(Aussage(b));
+    }
+    Beispielhilfe1->setText(tr("&Beispiele ..."));
 }
 
 std::string TBeispielmenue::Beispielordner_finden(const std::filesystem::path& programmordner) {
@@ -99,14 +105,13 @@ bool TBeispielmenue::Oeffnen(const TBeispielversuch& b) {
     // example must not open as an empty laboratory.
     std::error_code f;
     if (Ordner.empty() || !std::filesystem::is_regular_file(pfad, f)) {
-        const std::string text =
-            "Das Beispiel \u201E" + b.titel + "\u201C kann nicht ge\u00F6ffnet werden: " +
-            (Ordner.empty() ? std::string("Der Ordner der Beispiele fehlt beim Programm.")
-                            : "Die Datei \u201E" + pfad + "\u201C fehlt.");
-        if (F.Ablage().Fehler_melden)
-            F.Ablage().Fehler_melden(text);
-        else
-            QMessageBox::critical(&F, Fehlertitel, Q(text));
+        const QString grund =
+            Ordner.empty() ? tr("Der Ordner der Beispiele fehlt beim Programm.")
+                           : tr("Die Datei „%1“ fehlt.").arg(QString::fromStdString(pfad));
+        F.Ablage().Fehler(
+            tr("Das Beispiel „%1“ kann nicht geöffnet werden: %2")
+                .arg(Titel(b), grund)
+                .toStdString());
         return false;
     }
     // A damaged file is refused with the storage's message; nothing changes.
@@ -119,17 +124,19 @@ bool TBeispielmenue::Oeffnen(const TBeispielversuch& b) {
 }
 
 QString TBeispielmenue::Uebersicht() {
-    QString t = "<p>Im Menü »Datei« unter »Beispiele« stehen fertige Versuche, jeder mit "
-                "seinen Treffern. Ein Beispiel wird wie eine Vorlage geöffnet: »Speichern« "
-                "fragt nach einem eigenen Namen.</p><dl>";
+    QString t = "<p>" +
+                tr("Im Menü »Datei« unter »Beispiele« stehen fertige "
+                   "Versuche, jeder mit seinen Treffern. Ein Beispiel wird wie eine Vorlage "
+                   "geöffnet: »Speichern« fragt nach einem eigenen Namen.") +
+                "</p><dl>";
     for (const TBeispielversuch& b : Beispielversuche())
-        t += "<dt><b>" + Q(b.titel).toHtmlEscaped() + "</b></dt><dd>" +
-             Q(b.aussage).toHtmlEscaped() + "</dd>";
+        t += "<dt><b>" + Titel(b).toHtmlEscaped() + "</b></dt><dd>" +
+             Aussage(b).toHtmlEscaped() + "</dd>";
     return t + "</dl>";
 }
 
 void TBeispielmenue::Notiz_zeigen(const TBeispielversuch& b) {
-    Notiz->setText("<b>" + Q(b.titel).toHtmlEscaped() + "</b><br>" + Q(b.aussage).toHtmlEscaped());
+    Notiz->setText("<b>" + Titel(b).toHtmlEscaped() + "</b><br>" + Aussage(b).toHtmlEscaped());
     Notiz_platzieren();
     Notiz->show();
     Notiz->raise();

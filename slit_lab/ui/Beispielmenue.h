@@ -2,7 +2,7 @@
 // The example experiments in the laboratory window.
 //
 // What the user sees: in the menu "Datei", after "Öffnen ...", the submenu "Beispiele" with
-// one entry per shipped example (its German title; the status tip is its statement); in the
+// one entry per shipped example (its title; the status tip is its statement); in the
 // menu "Hilfe" the entry "Beispiele ..." with a short overview of all examples and what each
 // shows. Choosing an example loads its files from share/slit_lab/examples like "Öffnen ..."
 // (through the window's experiment storage, so every panel handler runs), but as a template:
@@ -13,6 +13,10 @@
 // It drives only the window's public operations (Versuch_laden, the status panels, the file
 // name of the program state); the table of examples is model/Beispielversuche.h. The window
 // creates one as its child after its menus.
+//
+// Language: no language file numbers these texts. They are German in the sources (tr(), the
+// model's titles and statements marked for the catalogue) and English from the program's
+// catalogue when English is the chosen language.
 
 #include <QObject>
 #include <QString>
@@ -45,6 +49,13 @@ public:
     // The overview text of "Hilfe" > "Beispiele ..." (HTML: a title and its statement per
     // example).
     static QString Uebersicht();
+    // An example's title and statement in the chosen language (German, or English from the
+    // catalogue).
+    static QString Titel(const TBeispielversuch& beispiel);
+    static QString Aussage(const TBeispielversuch& beispiel);
+    // The menu texts in the chosen language: at creation and whenever the window is shown
+    // (the language may have changed in the intro window meanwhile).
+    void Texte_setzen();
 
     // The folder used (set at creation; tests may point it elsewhere).
     std::string Ordner;

@@ -65,8 +65,10 @@ public:
     // values that were corrected while reading. Null: a message box over the window.
     std::function<void(const std::string&)> Fehler_melden;
     std::function<void(const std::string&)> Hinweise_melden;
+    // An error as the storage reports it: through Fehler_melden, else a message box titled with
+    // language text 421.
+    void Fehler(const std::string& text);
 
 private:
-    void Fehler(const std::string& text);
     TZarvoneltik& F;
 };

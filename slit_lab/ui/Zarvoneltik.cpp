@@ -11,6 +11,7 @@
 #include "panels/Fotolegendenkasten.h"
 #include "panels/Geraetefenster.h"
 #include "panels/Panelbilder.h"
+#include "panels/Panelschnittstelle.h"
 #include "startup/FormInfo.h"
 #include "ui/Assipanel.h"
 #include "ui/Beispielmenue.h"
@@ -18,7 +19,6 @@
 #include "ui/Klangausgabe.h"
 #include "ui/Knopfbilder.h"
 #include "ui/Lehrgang.h"
-#include "panels/Panelschnittstelle.h"
 #include "ui/Perspektivsteuerung.h"
 #include "ui/Statusfelder.h"
 #include "ui/Tastenkuerzel.h"
@@ -315,7 +315,7 @@ void TZarvoneltik::FormCreate() {
     Leerversuch =
         TVersuchsablage::Leerversuch_finden(QCoreApplication::applicationDirPath().toStdString());
     // "Datei" > "Beispiele" and its overview in "Hilfe" (owned as a child of the window).
-    new TBeispielmenue(*this);
+    beispielmenue_ = new TBeispielmenue(*this);
     // Window or full screen as chosen above. On a screen that starts in the window,
     // "Vollbild" is the way back to that start size after "Fenster".
     (Fenstermodus ? Fenster1 : Vollbild1)->setChecked(true);
@@ -523,6 +523,7 @@ void TZarvoneltik::FormShow() {
     Statustext_setzen(2, Sprachtext(349) + ": " + std::to_string(lab_->Versuch.Schusszahl));
     Statustext_setzen(7, std::filesystem::path(prog.Dateiname).filename().string());
     Menues_beschriften();
+    beispielmenue_->Texte_setzen();
     GroupBox_Kuerzel->Texte_lesen();
     GroupBox_Kuerzel->Skalieren(Faktor);
     Panel_Zoom->setText(Q(Sprachtext(208)));
@@ -530,8 +531,31 @@ void TZarvoneltik::FormShow() {
     lab_->Versuch.Teilchentyp_einstellen();
     GroupBox_Fotolegende->setVisible(lab_->Schirm.Legende_zeigen);
     lehrgang_->Anordnen(Faktor, bildschirm_.ppi);
+    Namen_setzen();
     lehrgang_->Beim_Zeigen();
     setFocus();
+}
+
+void TZarvoneltik::Namen_setzen() {
+    // What a screen reader says for the controls without a caption of their own: the language
+    // texts where a number exists, else the program's own texts.
+    StatusBar1->setAccessibleName(tr("Statusleiste"));
+    StatusBar1->setAccessibleDescription(
+        tr("Ein Klick auf ein Feld öffnet das Bedienfenster seines Bauteils."));
+    Image1->setAccessibleName(tr("Laborbild"));
+    Image1->setAccessibleDescription(
+        tr("Die optische Bank in Perspektive: Quelle, Blende mit zwei Spalten, Lampe und "
+           "Beobachtungsschirm mit den Treffern. Ein Klick auf ein Bauteil öffnet oder schließt "
+           "sein Bedienfenster, ein Klick auf einen Schalter schaltet Quelle oder Lampe."));
+    Image_Perspektive->setAccessibleName(Q(Sprachtext(365)));
+    Image_Perspektive->setAccessibleDescription(
+        tr("Die vier Ecken wählen die Ansichten %1, %2, %3 und %4; das Pfeilkreuz dreht die "
+           "Bank, solange die Maustaste gedrückt bleibt.")
+            .arg(Q(Sprachtext(369)), Q(Sprachtext(371)), Q(Sprachtext(368)),
+                 Q(Sprachtext(370))));
+    SpeedButton_quelle->setAccessibleName(Q(Sprachtext(300) + " " + Sprachtext(360)));
+    SpeedButton_Lampe->setAccessibleName(Q(Sprachtext(330) + " " + Sprachtext(360)));
+    lehrgang_->Panel().Namen_setzen();
 }
 
 void TZarvoneltik::closeEvent(QCloseEvent* e) {
@@ -891,7 +915,7 @@ void TZarvoneltik::Fotolegende_zeigen(bool sichtbar) {
 
 void TZarvoneltik::Foto_entfernen(int foto) {
     // The legend row goes back to "no photo"; the screen panel's delete buttons come with it.
-    if (foto >= 1 && foto <= 3) Foto_Typ[foto - 1]->setText("kein Foto");
+    if (foto >= 1 && foto <= 3) Foto_Typ[foto - 1]->setText(Q(Sprachtext(352)));
     if (geraete_) geraete_->Foto_entfernt(foto);
 }
 

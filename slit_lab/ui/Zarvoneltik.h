@@ -68,6 +68,7 @@ class TPanelschnittstelle;
 class TGeraetefenster;
 class TLehrgang;
 class TVersuchsablage;
+class TBeispielmenue;
 class TTastenkuerzel;
 class QAction;
 class QMenu;
@@ -318,6 +319,8 @@ private:
     bool Maus_verteilen(QObject* objekt, QMouseEvent* m);
     void FormCreate();
     void FormShow();
+    // Accessible names and descriptions of the controls and views without a caption.
+    void Namen_setzen();
     // Bedienung, its children and the photo legend for the current Faktor; luecke is the gap
     // above the status bar in design pixels (5 at creation, 4 after a relayout).
     void Bedienung_anordnen(int luecke, bool breite_knoepfe);
@@ -358,6 +361,8 @@ private:
     std::unique_ptr<TGeraetefenster> geraete_;
     std::unique_ptr<TLehrgang> lehrgang_;
     std::unique_ptr<TVersuchsablage> ablage_;
+    // "Datei" > "Beispiele" and its help entry (a child of the window).
+    TBeispielmenue* beispielmenue_ = nullptr;
     std::unique_ptr<TKlangausgabe> eigene_klaenge_;
     std::unique_ptr<TFortschrittsanzeige> eigener_fortschritt_;
     TPanelschnittstelle* panels_ = nullptr;

@@ -60,11 +60,17 @@ void TZarvoneltik::Image1MouseMove(int x, int y) {
         code = L.Bauteil_unter_Maus({qRed(c), qGreen(c), qBlue(c)}, x, y);
     }
     if (L.Bauteilhinweise) {
-        static const char* namen[8] = {
-            "optische Bank",      "Quelle", "Blende mit Zarvoneltik", "Lampe zur Spaltbeleuchtung",
-            "Beobachtungsschirm", nullptr,  "Schalter für Quelle",    "Schalter für Lampe"};
+        // No language file numbers these names: German, or English from the catalogue.
+        static const char* const namen[8] = {QT_TR_NOOP("optische Bank"),
+                                              QT_TR_NOOP("Quelle"),
+                                              QT_TR_NOOP("Blende mit Zarvoneltik"),
+                                              QT_TR_NOOP("Lampe zur Spaltbeleuchtung"),
+                                              QT_TR_NOOP("Beobachtungsschirm"),
+                                              nullptr,
+                                              QT_TR_NOOP("Schalter für Quelle"),
+                                              QT_TR_NOOP("Schalter für Lampe")};
         const int k = code & 0x7f;
-        Image1->setToolTip(k >= 0 && k < 8 && namen[k] ? QString::fromUtf8(namen[k]) : QString());
+        Image1->setToolTip(k >= 0 && k < 8 && namen[k] ? tr(namen[k]) : QString());
     }
     if (Bank_ziehen) {
         // The scene follows the pointer for one redraw; the release makes it final.

@@ -41,8 +41,13 @@ QString Q(const std::string& s) {
 }
 
 // The experiment files in the file dialogs: one file is saved, several are offered to open.
-const QString Speicherfilter = QStringLiteral("Zarvoneltikdatei (*.zmk)");
-const QString Oeffnungsfilter = QStringLiteral("Zarvoneltikdateien (*.zmk)");
+// No language file numbers them: German, or English from the program's catalogue.
+QString Speicherfilter() {
+    return TZarvoneltik::tr("Zarvoneltikdatei (*.zmk)");
+}
+QString Oeffnungsfilter() {
+    return TZarvoneltik::tr("Zarvoneltikdateien (*.zmk)");
+}
 
 QAction* Punkt(QMenu* m, const char* name, const char* text, QKeySequence kuerzel = {}) {
     QAction* a = m->addAction(QString::fromUtf8(text));
@@ -155,7 +160,7 @@ void TZarvoneltik::Menues_beschriften() {
                  {SupportemailanEntwickler2, 397},
                  {Info1, 398}};
     for (const auto& t : texte)
-        if (Aktuelle_Sprache().Hat(t.text)) t.punkt->setText(Q(Sprachtext(t.text)));
+        if (Aktuelle_Sprachdatei().Hat(t.text)) t.punkt->setText(Q(Sprachtext(t.text)));
     // The top-level captions keep the blanks that space them in the bar.
     Datei1->menuAction()->setText(" " + Datei1->menuAction()->text().trimmed() + " ");
 
@@ -189,7 +194,7 @@ void TZarvoneltik::Dateiname_zeigen() {
 
 std::string TZarvoneltik::Speicherort_waehlen(const std::string& vorschlag) {
     if (Dateidialog) return Dateidialog(true, vorschlag);
-    QFileDialog d(this, Q(Sprachtext(384)).remove('&'), Q(vorschlag), Speicherfilter);
+    QFileDialog d(this, Q(Sprachtext(384)).remove('&'), Q(vorschlag), Speicherfilter());
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix("zmk");
     d.selectFile(Q(vorschlag));
@@ -221,7 +226,7 @@ void TZarvoneltik::Laden1Click() {
         pfad = Dateidialog(false, vorschlag);
     else
         pfad = QFileDialog::getOpenFileName(this, Q(Sprachtext(382)).remove('&'), Q(vorschlag),
-                                            Oeffnungsfilter)
+                                            Oeffnungsfilter())
                    .toStdString();
     if (!pfad.empty()) Datei_oeffnen(pfad);
 }
