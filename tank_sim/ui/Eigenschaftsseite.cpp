@@ -34,7 +34,10 @@ QLineEdit* TEigenschaftsseite::Feld(const char* name, const QString& text) {
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(name));
     e->setMaximumWidth(90);
-    Raster->addWidget(new QLabel(text), Zeilen, 0);
+    auto* beschriftung = new QLabel(text);
+    // The label names the field for a screen reader too.
+    beschriftung->setBuddy(e);
+    Raster->addWidget(beschriftung, Zeilen, 0);
     Raster->addWidget(e, Zeilen, 1);
     ++Zeilen;
     return e;

@@ -1,5 +1,9 @@
-// TFMain's keys: every key pressed anywhere in the design window passes here first (the
-// form's KeyPreview), shows its code in the caption and acts on the design view's objects.
+// TFMain's keys: every key pressed anywhere in the design tab outside an entry field passes
+// here first (the form's KeyPreview) and shows its code in the caption. The arrow keys move
+// the selection (Umschalt: ten points), Entf deletes it, Esc gives up a placement or lets go
+// of the selection. While the design view has the focus, Tab and Umschalt+Tab walk through
+// the objects and Eingabe goes to the selection's property page. Every change is a command
+// on the undo stack; Strg+Z and friends are shortcuts of the window, not handled here.
 #include "ui/FMain.h"
 
 #include "engine/Simulation.h"
