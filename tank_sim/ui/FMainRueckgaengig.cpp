@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -73,13 +74,15 @@ void TFMain::Ausfuehren(QUndoCommand* befehl) {
 }
 
 void TFMain::Rueckgaengig() {
-    if (Modus == 7) return;
+    // The stack holds the design tab's edits; on the other tab they would change unseen.
+    if (Modus == 7 || PCMain->currentWidget() != TS2D) return;
     if (Modus != 0) PlatzierenAbbrechen();
     Stapel->undo();
 }
 
 void TFMain::Wiederholen() {
-    if (Modus == 7) return;
+    // The stack holds the design tab's edits; on the other tab they would change unseen.
+    if (Modus == 7 || PCMain->currentWidget() != TS2D) return;
     if (Modus != 0) PlatzierenAbbrechen();
     Stapel->redo();
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -220,7 +221,9 @@ TEST_F(RueckgaengigTest, SchliessenFragtNurBeiUngespeichertem) {
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(meldungen.empty());
 
+    // Shown again; closing brought the superposition tab to front.
     f->show();
+    kind<QTabWidget>("PCMain")->setCurrentIndex(0);
     wiederholen();
     antwortOk = false;
     EXPECT_FALSE(f->close()) << "changed and not saved: the question, and Abbrechen keeps it";

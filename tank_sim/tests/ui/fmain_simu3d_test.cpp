@@ -78,6 +78,32 @@ TEST_F(Simu3dTest, LoeschenHaeltAnOhneFortzusetzen) {
     EXPECT_FALSE(simu3d.laeuft);
 }
 
+// Undo and redo follow the rule of the edit they take back or do again: the lattice halts and
+// resumes what ran, a deletion halts for good, putting an object back only rebuilds the
+// barrier blocks.
+TEST_F(Simu3dTest, RueckgaengigFolgtDerAnhalteregel) {
+    eingeben("EGitterpunktex", "100");
+    knopf("BSUebernehmen");
+    platzieren("SBHorGittersetzen", 40, 40, 40, 40);
+    simu3d.log.clear();
+    simu3d.laeuft = true;
+    knopf("BLoeschen");
+    EXPECT_EQ(simu3d.log, (Log{"Anhalten", "Hoehenfeld", "Blenden"}));
+    simu3d.log.clear();
+    simu3d.laeuft = true;
+    f->Rueckgaengig(); // the barrier is back
+    EXPECT_EQ(simu3d.log, (Log{"Blenden"}));
+    EXPECT_TRUE(simu3d.laeuft);
+    f->Rueckgaengig(); // placing it taken back: as a deletion
+    EXPECT_EQ(simu3d.log, (Log{"Blenden", "Anhalten", "Hoehenfeld", "Blenden"}));
+    simu3d.log.clear();
+    simu3d.laeuft = true;
+    f->Rueckgaengig(); // the lattice
+    EXPECT_EQ(simu3d.log, (Log{"Anhalten", "Sampling", "Hoehenfeld", "Fortsetzen"}));
+    EXPECT_EQ(sim().xmax, 80);
+    EXPECT_TRUE(simu3d.laeuft);
+}
+
 TEST_F(Simu3dTest, BlendenseiteBautDieBloeckeNeu) {
     platzieren("SBHorGittersetzen", 40, 40, 40, 40);
     simu3d.log.clear();
