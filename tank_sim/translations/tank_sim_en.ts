@@ -472,6 +472,41 @@
         <source>Objekt</source>
         <translation>Object</translation>
     </message>
+    <message>
+        <source>Punkterreger</source>
+        <comment>im Satz</comment>
+        <translation>point source</translation>
+    </message>
+    <message>
+        <source>Parallelerreger</source>
+        <comment>im Satz</comment>
+        <translation>line source</translation>
+    </message>
+    <message>
+        <source>Blende/Gitter</source>
+        <comment>im Satz</comment>
+        <translation>barrier/grating</translation>
+    </message>
+    <message>
+        <source>Gerader Schnitt</source>
+        <comment>im Satz</comment>
+        <translation>straight cut</translation>
+    </message>
+    <message>
+        <source>Verstärkungszone</source>
+        <comment>im Satz</comment>
+        <translation>amplification zone</translation>
+    </message>
+    <message>
+        <source>Beobachtungspunkt</source>
+        <comment>im Satz</comment>
+        <translation>observation point</translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <comment>im Satz</comment>
+        <translation>object</translation>
+    </message>
 </context>
 <context>
     <name>Rueckgaengig</name>
@@ -524,6 +559,25 @@
     </message>
 </context>
 <context>
+    <name>TEigenschaftsseite</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>TEntwurfsansicht</name>
     <message>
         <source>%1 bei (%2, %3)</source>
@@ -547,7 +601,10 @@
     </message>
     <message numerus="yes">
         <source>%n Objekt(e): %1.</source>
-        <translation><numerusform>%n object: %1.</numerusform><numerusform>%n objects: %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n object: %1.</numerusform>
+            <numerusform>%n objects: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tab wählt das nächste Objekt, die Pfeiltasten verschieben es, Entf löscht es, Eingabe öffnet seine Eigenschaften.</source>
@@ -701,6 +758,158 @@
     <message>
         <source>Beispiel öffnen</source>
         <translation>Open example</translation>
+    </message>
+    <message>
+        <source>Ondrivalsen 1.2 Hauptfenster</source>
+        <translation>Ondrivalsen 1.2 main window</translation>
+    </message>
+    <message>
+        <source>Zweidimensionale Wellen (Ondrivalsen)</source>
+        <translation>Two-dimensional waves (Ondrivalsen)</translation>
+    </message>
+    <message>
+        <source>Eindimensionale Wellen (Überlagerung, Reflexion)</source>
+        <translation>One-dimensional waves (superposition, reflection)</translation>
+    </message>
+    <message>
+        <source>Szenario Öffnen ...</source>
+        <translation>Open scenario ...</translation>
+    </message>
+    <message>
+        <source>Szenario Speichern ...</source>
+        <translation>Save scenario ...</translation>
+    </message>
+    <message>
+        <source>Neues Szenario ...</source>
+        <translation>New scenario ...</translation>
+    </message>
+    <message>
+        <source>Information, Hilfe</source>
+        <translation>Information, help</translation>
+    </message>
+    <message>
+        <source>Simulation (3D)</source>
+        <translation>Simulation (3D)</translation>
+    </message>
+    <message>
+        <source>Markiertes Objekt löschen</source>
+        <translation>Delete selected object</translation>
+    </message>
+    <message>
+        <source>Exakte Berechnung</source>
+        <translation>Exact calculation</translation>
+    </message>
+    <message>
+        <source>Beispiele ...</source>
+        <translation>Examples ...</translation>
+    </message>
+    <message>
+        <source>Bild speichern ...</source>
+        <translation>Save picture ...</translation>
+    </message>
+    <message>
+        <source>Elemente in die Wanne setzen:</source>
+        <translation>Place objects in the tank:</translation>
+    </message>
+    <message>
+        <source>Punktf. Erreger</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>Vert. Gitter</source>
+        <translation>Vert. grating</translation>
+    </message>
+    <message>
+        <source>Horiz. Gitter</source>
+        <translation>Horiz. grating</translation>
+    </message>
+    <message>
+        <source>Parallelerreger</source>
+        <translation>Line source</translation>
+    </message>
+    <message>
+        <source>Geraden Schnitt</source>
+        <translation>Straight cut</translation>
+    </message>
+    <message>
+        <source>Verstärkungszone</source>
+        <translation>Amplification zone</translation>
+    </message>
+    <message>
+        <source>Beob.-punkt</source>
+        <translation>Obs. point</translation>
+    </message>
+    <message>
+        <source>Anklicken, dann in der Wanne die Maustaste drücken, ziehen und loslassen (Esc bricht ab)</source>
+        <translation>Click, then press the mouse button in the tank, drag and release (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Objekte dieser Art.</source>
+        <translation>At most %1 objects of this kind.</translation>
+    </message>
+    <message>
+        <source>Für die exakte Berechnung sind es sonst zu viele Erreger.</source>
+        <translation>Otherwise there would be too many sources for the exact calculation.</translation>
+    </message>
+    <message>
+        <source>Bei exakter Berechnung können Blenden/Gitter nicht simuliert werden!</source>
+        <translation>Barriers and gratings cannot be simulated with the exact calculation!</translation>
+    </message>
+    <message>
+        <source>Für die exakte Berechnung sind es auf diesem Gitter zu viele Erreger. Es wird weiter in kleinen Schritten gerechnet.</source>
+        <translation>There are too many sources on this lattice for the exact calculation. The computation goes on in small steps.</translation>
+    </message>
+    <message>
+        <source>Exakte Berechnung ist nur ohne Blenden und Gitter möglich!</source>
+        <translation>The exact calculation is only possible without barriers and gratings!</translation>
+    </message>
+    <message>
+        <source>Warnung:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Das bestehende Szenarion wird verworfen. OK?</source>
+        <translation>The present scenario will be discarded. OK?</translation>
+    </message>
+    <message>
+        <source>Ondrivalsenn-Datei (*.oxq)</source>
+        <translation>Ondrivalsen file (*.oxq)</translation>
+    </message>
+    <message>
+        <source>Fehler:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Das Szenario kann nicht unter „%1“ gespeichert werden: An diesem Ort darf nicht geschrieben werden oder der Ordner fehlt.</source>
+        <translation>The scenario cannot be saved as “%1”: writing is not allowed in this place, or the folder is missing.</translation>
+    </message>
+    <message>
+        <source>Das Szenario konnte nicht vollständig nach „%1“ geschrieben werden (ist der Datenträger voll?). Die Datei wurde nicht verändert.</source>
+        <translation>The scenario could not be written completely to “%1” (is the disk full?). The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>Das bisherige Szenario bleibt erhalten.</source>
+        <translation>The previous scenario is kept.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das bisherige Szenario bleibt erhalten.</source>
+        <translation>The file “%1” is not an Ondrivalsen scenario. The previous scenario is kept.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geladen werden.
+
+%2
+
+Das bisherige Szenario bleibt erhalten.</source>
+        <translation>The file “%1” could not be loaded.
+
+%2
+
+The previous scenario is kept.</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1319,207 @@ superposition and reflection</translation>
     <message>
         <source>Die Liste &amp;bdquo;Beispiel:&amp;ldquo; über den Einstellungen enthält fertige Vorführungen. Ein gewähltes Beispiel übernimmt seine Einstellungen, beginnt bei t&amp;nbsp;=&amp;nbsp;0, läuft sofort los und zeigt in einem Satz, was es zeigt. Ändert man danach eine Einstellung, von der dieser Satz abhängt (Delta&amp;nbsp;t und die Art der Bewegung gehören nicht dazu), steht die Liste wieder auf &amp;bdquo;eigene Einstellungen&amp;ldquo;.</source>
         <translation>The list &amp;ldquo;Example:&amp;rdquo; above the settings holds ready-made demonstrations. A chosen example takes over its settings, begins at t&amp;nbsp;=&amp;nbsp;0, starts running at once and says in one sentence what it shows. If you then change a setting that this sentence depends on (Delta&amp;nbsp;t and the kind of motion are not among them), the list returns to &amp;ldquo;own settings&amp;rdquo;.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteBeobachtungspunkt</name>
+    <message>
+        <source>Beobachtungspunkt</source>
+        <translation>Observation point</translation>
+    </message>
+    <message>
+        <source>Höhe über der Wanne:</source>
+        <translation>Height above the tank:</translation>
+    </message>
+    <message>
+        <source>Wellenanteile von den
+Punktsendern her verfolgen
+(Nur bei exakter Berechnung)</source>
+        <translation>Follow the wave components
+from the point sources
+(exact calculation only)</translation>
+    </message>
+    <message>
+        <source>sichtbar</source>
+        <translation>visible</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteBlendeGitter</name>
+    <message>
+        <source>Blende/Gitter</source>
+        <translation>Barrier/grating</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Dicke:</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>Spaltanzahl:</source>
+        <translation>Number of slits:</translation>
+    </message>
+    <message>
+        <source>Spaltebreite:</source>
+        <translation>Slit width:</translation>
+    </message>
+    <message>
+        <source>Spaltabstand:</source>
+        <translation>Slit spacing:</translation>
+    </message>
+    <message>
+        <source>Über die ganze Breite/Länge</source>
+        <translation>Over the whole width/length</translation>
+    </message>
+    <message>
+        <source>Schattenzone verstärken</source>
+        <translation>Amplify the shadow zone</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteParallelErreger</name>
+    <message>
+        <source>Parallelwelle</source>
+        <translation>Line source</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Über die ganze Breite/Länge</source>
+        <translation>Over the whole width/length</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (in Gittekonstanten):</source>
+        <translation>Wavelength (in lattice constants):</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung (in Grad):</source>
+        <translation>Phase shift (in degrees):</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TSeitePunktErreger</name>
+    <message>
+        <source>Punktf. Erreger</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Velocity:</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (in Gittekonstanten):</source>
+        <translation>Wavelength (in lattice constants):</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung (in Grad):</source>
+        <translation>Phase shift (in degrees):</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteSchnitt</name>
+    <message>
+        <source>gerader Schnitt</source>
+        <translation>Straight cut</translation>
+    </message>
+    <message>
+        <source>Breite/Länge:</source>
+        <translation>Width/length:</translation>
+    </message>
+    <message>
+        <source>Höhe über der Wanne:</source>
+        <translation>Height above the tank:</translation>
+    </message>
+    <message>
+        <source>sichtbar</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>Nulllinie</source>
+        <translation>Zero line</translation>
+    </message>
+    <message>
+        <source>Über die ganze Breite/Länge</source>
+        <translation>Over the whole width/length</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteSimulation</name>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Gitterpunkte x:</source>
+        <translation>Lattice points x:</translation>
+    </message>
+    <message>
+        <source>Gitterpunkte y:</source>
+        <translation>Lattice points y:</translation>
+    </message>
+    <message>
+        <source>Viskosität am Rand:</source>
+        <translation>Viscosity at the border:</translation>
+    </message>
+    <message>
+        <source>Breite des Dämpfungsrandes:</source>
+        <translation>Width of the damping border:</translation>
+    </message>
+    <message>
+        <source>Für die exakte Berechnung sind es auf diesem Gitter zu viele Erreger. Das Gitter bleibt, wie es war.</source>
+        <translation>There are too many sources on this lattice for the exact calculation. The lattice stays as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeiteVerstaerkungszone</name>
+    <message>
+        <source>Verstaerkungszone</source>
+        <translation>Amplification zone</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Verstärkungsfaktor: (1.0 = keine V.)</source>
+        <translation>Amplification factor: (1.0 = none)</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
     </message>
 </context>
 <context>

@@ -57,10 +57,10 @@ QCheckBox* TEigenschaftsseite::Box(const char* name, const QString& text) {
 
 std::pair<QRadioButton*, QRadioButton*> TEigenschaftsseite::Richtung(const char* nameH,
                                                                      const char* nameV) {
-    auto* gruppe = new QGroupBox(QStringLiteral("Richtung"));
-    auto* h = new QRadioButton(QStringLiteral("Horizontal"));
+    auto* gruppe = new QGroupBox(tr("Richtung"));
+    auto* h = new QRadioButton(tr("Horizontal"));
     h->setObjectName(QString::fromLatin1(nameH));
-    auto* v = new QRadioButton(QStringLiteral("Vertikal"));
+    auto* v = new QRadioButton(tr("Vertikal"));
     v->setObjectName(QString::fromLatin1(nameV));
     auto* l = new QHBoxLayout(gruppe);
     l->addWidget(h);
@@ -72,7 +72,7 @@ std::pair<QRadioButton*, QRadioButton*> TEigenschaftsseite::Richtung(const char*
 void TEigenschaftsseite::Anschliessen(const char* knopfname,
                                       std::initializer_list<QAbstractButton*> schalter,
                                       std::initializer_list<QLineEdit*> felder) {
-    auto* knopf = new QPushButton(QStringLiteral("Übernehmen"));
+    auto* knopf = new QPushButton(tr("Übernehmen"));
     knopf->setObjectName(QString::fromLatin1(knopfname));
     knopf->setAutoDefault(false);
     KnopfbreiteSichern(knopf);

@@ -37,8 +37,6 @@
 
 namespace {
 
-const QString Haupttitel = QStringLiteral("Ondrivalsen 1.2 Hauptfenster");
-
 QString Zahl(int n) {
     return QString::number(n);
 }
@@ -114,7 +112,7 @@ TFMain::TFMain(QWidget* parent)
     : QWidget(parent), Zufall(static_cast<std::uint32_t>(
                            std::chrono::steady_clock::now().time_since_epoch().count())) {
     setObjectName(QStringLiteral("FMain"));
-    setWindowTitle(Haupttitel);
+    setWindowTitle(tr("Ondrivalsen 1.2 Hauptfenster"));
 
     Platzhalter = std::make_unique<TSimu3dPlatzhalter>();
     Simu3d = Platzhalter.get();
@@ -230,14 +228,13 @@ void TFMain::OberflaecheAufbauen() {
 
     TS2D = new QWidget;
     TS2D->setObjectName(QStringLiteral("TS2D"));
-    PCMain->addTab(TS2D, QStringLiteral("Zweidimensionale Wellen (Ondrivalsen)"));
+    PCMain->addTab(TS2D, tr("Zweidimensionale Wellen (Ondrivalsen)"));
 
     Ueberlagerung = new TUeberlagerung;
     Ueberlagerung->setObjectName(QStringLiteral("TSUeberlagerung"));
     Ueberlagerung->setzeSimu3d(Simu3d);
     Ueberlagerung->setzeBitteAnfrage([this] { BitteEinmalZeigen(); });
-    PCMain->addTab(Ueberlagerung,
-                   QStringLiteral("Eindimensionale Wellen (Überlagerung, Reflexion)"));
+    PCMain->addTab(Ueberlagerung, tr("Eindimensionale Wellen (Überlagerung, Reflexion)"));
 
     // --- design tab: tool row on top, placement buttons and property pages on the left,
     // the view on the right (10 pixels right of the pages and below the tool row).
@@ -260,10 +257,9 @@ void TFMain::OberflaecheAufbauen() {
         b->setAutoRaise(true);
         return b;
     };
-    SBOpen = werkzeug("SBOpen", QStyle::SP_DialogOpenButton, QStringLiteral("Szenario Öffnen ..."));
-    SBSave =
-        werkzeug("SBSave", QStyle::SP_DialogSaveButton, QStringLiteral("Szenario Speichern ..."));
-    SBNeu = werkzeug("SBNeu", QStyle::SP_FileIcon, QStringLiteral("Neues Szenario ..."));
+    SBOpen = werkzeug("SBOpen", QStyle::SP_DialogOpenButton, tr("Szenario Öffnen ..."));
+    SBSave = werkzeug("SBSave", QStyle::SP_DialogSaveButton, tr("Szenario Speichern ..."));
+    SBNeu = werkzeug("SBNeu", QStyle::SP_FileIcon, tr("Neues Szenario ..."));
     SBOpen->setAccessibleName(tr("Szenario öffnen"));
     SBSave->setAccessibleName(tr("Szenario speichern"));
     SBNeu->setAccessibleName(tr("Neues Szenario"));
@@ -280,17 +276,17 @@ void TFMain::OberflaecheAufbauen() {
     fluss->addWidget(SBRueckgaengig);
     fluss->addWidget(SBWiederholen);
     fluss->Abstand(12);
-    BInformation = new QPushButton(QStringLiteral("Information, Hilfe"));
+    BInformation = new QPushButton(tr("Information, Hilfe"));
     BInformation->setObjectName(QStringLiteral("BInformation"));
-    BSimulation = new QPushButton(QStringLiteral("Simulation (3D)"));
+    BSimulation = new QPushButton(tr("Simulation (3D)"));
     BSimulation->setObjectName(QStringLiteral("BSimulation"));
-    BLoeschen = new QPushButton(QStringLiteral("Markiertes Objekt löschen"));
+    BLoeschen = new QPushButton(tr("Markiertes Objekt löschen"));
     BLoeschen->setObjectName(QStringLiteral("BLoeschen"));
-    CBexakt = new QCheckBox(QStringLiteral("Exakte Berechnung"));
+    CBexakt = new QCheckBox(tr("Exakte Berechnung"));
     CBexakt->setObjectName(QStringLiteral("CBexakt"));
-    BBeispiele = new QPushButton(QStringLiteral("Beispiele ..."));
+    BBeispiele = new QPushButton(tr("Beispiele ..."));
     BBeispiele->setObjectName(QStringLiteral("BBeispiele"));
-    BBildSpeichern = new QPushButton(QStringLiteral("Bild speichern ..."));
+    BBildSpeichern = new QPushButton(tr("Bild speichern ..."));
     BBildSpeichern->setObjectName(QStringLiteral("BBildSpeichern"));
     for (QPushButton* b : {BBeispiele, BBildSpeichern, BInformation, BSimulation, BLoeschen}) {
         b->setAutoDefault(false);
@@ -313,7 +309,7 @@ void TFMain::OberflaecheAufbauen() {
     tab->addLayout(zeile, 0, 0, 1, 2);
 
     auto* links = new QVBoxLayout;
-    GroupBox3 = new QGroupBox(QStringLiteral("Elemente in die Wanne setzen:"));
+    GroupBox3 = new QGroupBox(tr("Elemente in die Wanne setzen:"));
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setFocusPolicy(Qt::StrongFocus);
     auto* knoepfe = new QGridLayout(GroupBox3);
@@ -325,30 +321,30 @@ void TFMain::OberflaecheAufbauen() {
         void (TFMain::*klick)();
     };
     const TKnopf knopfliste[7] = {
-        {"SBPunktfErregersetzen", "Punktf. Erreger", ArtPunktErreger, 0,
+        {"SBPunktfErregersetzen", QT_TR_NOOP("Punktf. Erreger"), ArtPunktErreger, 0,
          &TFMain::SBPunktfErregersetzenClick},
-        {"SBVertGittersetzen", "Vert. Gitter", ArtBlendeGitter, 1,
+        {"SBVertGittersetzen", QT_TR_NOOP("Vert. Gitter"), ArtBlendeGitter, 1,
          &TFMain::SBVertGittersetzenClick},
-        {"SBHorGittersetzen", "Horiz. Gitter", ArtBlendeGitter, 0, &TFMain::SBHorGittersetzenClick},
-        {"SBParallelErrsetzen", "Parallelerreger", ArtParallelErreger, 0,
+        {"SBHorGittersetzen", QT_TR_NOOP("Horiz. Gitter"), ArtBlendeGitter, 0, &TFMain::SBHorGittersetzenClick},
+        {"SBParallelErrsetzen", QT_TR_NOOP("Parallelerreger"), ArtParallelErreger, 0,
          &TFMain::SBParallelErrsetzenClick},
-        {"SBGeradenSchnittsetzen", "Geraden Schnitt", ArtGeraderSchnitt, 0,
+        {"SBGeradenSchnittsetzen", QT_TR_NOOP("Geraden Schnitt"), ArtGeraderSchnitt, 0,
          &TFMain::SBGeradenSchnittsetzenClick},
-        {"SBVerstaerkungszonesetzen", "Verstärkungszone", ArtVerstaerkungszone, 0,
+        {"SBVerstaerkungszonesetzen", QT_TR_NOOP("Verstärkungszone"), ArtVerstaerkungszone, 0,
          &TFMain::SBVerstaerkungszonesetzenClick},
-        {"SBBeobPunktsetzen", "Beob.-punkt", ArtBeobachtungspunkt, 0,
+        {"SBBeobPunktsetzen", QT_TR_NOOP("Beob.-punkt"), ArtBeobachtungspunkt, 0,
          &TFMain::SBBeobPunktsetzenClick},
     };
     for (int i = 0; i < 7; ++i) {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromLatin1(knopfliste[i].name));
-        b->setText(QString::fromUtf8(knopfliste[i].text));
+        b->setText(tr(knopfliste[i].text));
         b->setIcon(Knopfbild(knopfliste[i].art, knopfliste[i].horvert));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setCheckable(true);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        b->setToolTip(QStringLiteral("Anklicken, dann in der Wanne die Maustaste drücken, "
-                                     "ziehen und loslassen (Esc bricht ab)"));
+        b->setToolTip(tr("Anklicken, dann in der Wanne die Maustaste drücken, ziehen und "
+                         "loslassen (Esc bricht ab)"));
         KnopfbreiteSichern(b);
         connect(b, &QToolButton::clicked, this, knopfliste[i].klick);
         knoepfe->addWidget(b, i / 2, i % 2);
@@ -473,14 +469,14 @@ void TFMain::SeiteUebernehmen() {
     if (objekt) {
         std::string nachher = Objekttext(*objekt);
         if (nachher != objektVorher)
-            Ausfuehren(new TObjektSchritt(*this, tr("%1 bearbeiten").arg(Objektname(objekt->Art)),
-                                          OrtVon(*Simulation, objekt), objektVorher,
-                                          std::move(nachher)));
+            Ausfuehren(new TObjektSchritt(
+                *this, tr("%1 bearbeiten").arg(Objektname(objekt->Art, true)),
+                OrtVon(*Simulation, objekt), objektVorher, std::move(nachher)));
     } else if (const TGitterwerte nachher = TGitterwerte::Aus(*Simulation);
                !(nachher == gitterVorher)) {
         Ausfuehren(new TGitterSchritt(*this, gitterVorher, nachher));
     }
-    if (!abgelehnt.isEmpty()) Frage(QStringLiteral("Bemerkung:"), abgelehnt, false);
+    if (!abgelehnt.isEmpty()) Frage(tr("Bemerkung:"), abgelehnt, false);
 }
 
 // --- placement buttons ------------------------------------------------------------------------
@@ -490,9 +486,9 @@ bool TFMain::PlatzierenErlaubt(TArt art) {
     // HinzufuegenErlaubt says no for one of two reasons; the note names the one that holds.
     const QString grund =
         Simulation->Anzahl(art) >= TSimulation::MAXOBJEKTE
-            ? QStringLiteral("Höchstens %1 Objekte dieser Art.").arg(TSimulation::MAXOBJEKTE)
-            : QStringLiteral("Für die exakte Berechnung sind es sonst zu viele Erreger.");
-    Frage(QStringLiteral("Bemerkung:"), grund, false);
+            ? tr("Höchstens %1 Objekte dieser Art.").arg(TSimulation::MAXOBJEKTE)
+            : tr("Für die exakte Berechnung sind es sonst zu viele Erreger.");
+    Frage(tr("Bemerkung:"), grund, false);
     // As with a refused barrier, nothing stays pending for the next click into the view.
     PlatzierenAbbrechen();
     return false;
@@ -518,9 +514,8 @@ void TFMain::SBPunktfErregersetzenClick() {
 
 bool TFMain::BlendeErlaubt() {
     if (!Simulation->exakt) return true;
-    Frage(QStringLiteral("Bemerkung:"),
-          QStringLiteral("Bei exakter Berechnung können Blenden/Gitter nicht simuliert werden!"),
-          false);
+    Frage(tr("Bemerkung:"),
+          tr("Bei exakter Berechnung können Blenden/Gitter nicht simuliert werden!"), false);
     // A pending object of another kind would otherwise be placed by the next click with no
     // button down; it is dropped with the refused one.
     PlatzierenAbbrechen();
@@ -792,7 +787,7 @@ void TFMain::BLoeschenClick() {
     Neuzeichnen();
     Simu3d->HoehenfeldInitialisieren();
     Simu3d->BlendenAufbauen();
-    const QString name = tr("%1 löschen").arg(Objektname(weg->Art));
+    const QString name = tr("%1 löschen").arg(Objektname(weg->Art, true));
     Ausfuehren(new TObjektDasein(*this, name, ort, std::move(weg)));
 }
 
@@ -805,9 +800,9 @@ void TFMain::CBexaktClick() {
             const QSignalBlocker sperre(CBexakt);
             CBexakt->setChecked(false);
         }
-        Frage(QStringLiteral("Bemerkung:"),
-              QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
-                             "Erreger. Es wird weiter in kleinen Schritten gerechnet."),
+        Frage(tr("Bemerkung:"),
+              tr("Für die exakte Berechnung sind es auf diesem Gitter zu viele Erreger. Es "
+                 "wird weiter in kleinen Schritten gerechnet."),
               false);
         return;
     }
@@ -836,8 +831,8 @@ void TFMain::CBexaktClick() {
 }
 
 void TFMain::ExaktBemerkung() {
-    Frage(QStringLiteral("Bemerkung:"),
-          QStringLiteral("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"), false);
+    Frage(tr("Bemerkung:"), tr("Exakte Berechnung ist nur ohne Blenden und Gitter möglich!"),
+          false);
 }
 
 void TFMain::ExaktSetzen(bool exakt) {
@@ -870,7 +865,7 @@ void TFMain::showEvent(QShowEvent* ev) {
 void TFMain::closeEvent(QCloseEvent* ev) {
     // Undone back to the state of the file, there is nothing to lose and nothing is asked.
     if (Geaendert() &&
-        !Frage(QStringLiteral("Warnung:"),
+        !Frage(tr("Warnung:"),
                tr("Das bestehende Szenario wurde geändert und nicht gespeichert. Es wird "
                   "verworfen. OK?"),
                true)) {

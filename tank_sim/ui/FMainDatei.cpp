@@ -21,13 +21,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
-namespace {
-const QString DateiFilter = QStringLiteral("Ondrivalsenn-Datei (*.oxq)");
-} // namespace
-
 void TFMain::SBNeuClick() {
-    if (!Frage(QStringLiteral("Warnung:"),
-               QStringLiteral("Das bestehende Szenarion wird verworfen. OK?"), true))
+    if (!Frage(tr("Warnung:"), tr("Das bestehende Szenarion wird verworfen. OK?"), true))
         return;
     const TSzenariostand vorher = SzenarioStand();
     SzenarioVerlassen(false);
@@ -50,9 +45,8 @@ void TFMain::TitelAuffrischen() {
 
 QString TFMain::DateiWaehlen(bool speichern, const QString& vorschlag) {
     if (Dateiwahl) return Dateiwahl(speichern, vorschlag);
-    QFileDialog dialog(this, speichern ? QStringLiteral("Szenario speichern")
-                                       : QStringLiteral("Szenario öffnen"));
-    dialog.setNameFilter(DateiFilter);
+    QFileDialog dialog(this, speichern ? tr("Szenario speichern") : tr("Szenario öffnen"));
+    dialog.setNameFilter(tr("Ondrivalsenn-Datei (*.oxq)"));
     dialog.setDefaultSuffix(QStringLiteral("oxq"));
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -127,9 +121,9 @@ std::string TFMain::Nebenstand() const {
 
 bool TFMain::VerwerfenErlaubt() {
     if (!Geaendert()) return true;
-    return Frage(QStringLiteral("Warnung:"),
-                 QStringLiteral("Das bestehende Szenario wurde geändert und nicht gespeichert. "
-                                "Es wird verworfen. OK?"),
+    return Frage(tr("Warnung:"),
+                 tr("Das bestehende Szenario wurde geändert und nicht gespeichert. Es wird "
+                    "verworfen. OK?"),
                  true);
 }
 
@@ -173,20 +167,18 @@ bool TFMain::DateiSpeichern(const QString& pfad) {
     // save never leaves a half-written scenario in place of a good one.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
-        Frage(QStringLiteral("Fehler:"),
-              QStringLiteral("Das Szenario kann nicht unter „%1“ gespeichert werden: "
-                             "An diesem Ort darf nicht geschrieben werden oder der Ordner "
-                             "fehlt.")
+        Frage(tr("Fehler:"),
+              tr("Das Szenario kann nicht unter „%1“ gespeichert werden: An diesem Ort darf "
+                 "nicht geschrieben werden oder der Ordner fehlt.")
                   .arg(QDir::toNativeSeparators(pfad)),
               false);
         return false;
     }
     datei.write(text.data(), static_cast<qint64>(text.size()));
     if (!datei.commit()) {
-        Frage(QStringLiteral("Fehler:"),
-              QStringLiteral("Das Szenario konnte nicht vollständig nach „%1“ geschrieben "
-                             "werden (ist der Datenträger voll?). Die Datei wurde nicht "
-                             "verändert.")
+        Frage(tr("Fehler:"),
+              tr("Das Szenario konnte nicht vollständig nach „%1“ geschrieben werden (ist der "
+                 "Datenträger voll?). Die Datei wurde nicht verändert.")
                   .arg(QDir::toNativeSeparators(pfad)),
               false);
         return false;
@@ -205,7 +197,7 @@ bool TFMain::Oeffnen(const QString& pfad, const QString& befehl) {
     const TSzenariostand vorher = SzenarioStand();
     QString fehler;
     if (!Laden(pfad, fehler)) {
-        Frage(QStringLiteral("Fehler:"), fehler, false);
+        Frage(tr("Fehler:"), fehler, false);
         return false;
     }
     SzenarioGewechselt(befehl, vorher);
@@ -214,7 +206,7 @@ bool TFMain::Oeffnen(const QString& pfad, const QString& befehl) {
 
 bool TFMain::Laden(const QString& pfad, QString& fehler) {
     const QString anzeige = QDir::toNativeSeparators(pfad);
-    const QString bleibt = QStringLiteral("Das bisherige Szenario bleibt erhalten.");
+    const QString bleibt = tr("Das bisherige Szenario bleibt erhalten.");
     // The reader opens regular files only: a pipe named *.oxq would block the window for
     // good and a link to a device such as /dev/zero would never end.
     std::string inhalt;
@@ -233,13 +225,13 @@ bool TFMain::Laden(const QString& pfad, QString& fehler) {
     case TDateiStatus::Ok:
         break;
     case TDateiStatus::KeinSzenario:
-        fehler = QStringLiteral("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das bisherige "
-                                "Szenario bleibt erhalten.")
+        fehler = tr("Die Datei „%1“ ist kein Ondrivalsen-Szenario. Das bisherige Szenario "
+                    "bleibt erhalten.")
                      .arg(anzeige);
         return false;
     default:
-        fehler = QStringLiteral("Die Datei „%1“ konnte nicht geladen werden.\n\n%2\n\nDas "
-                                "bisherige Szenario bleibt erhalten.")
+        fehler = tr("Die Datei „%1“ konnte nicht geladen werden.\n\n%2\n\nDas bisherige "
+                    "Szenario bleibt erhalten.")
                      .arg(anzeige, Dateimeldung(ergebnis.meldung));
         return false;
     }

@@ -98,7 +98,7 @@ void TFMain::ObjektVergessen(TWannenObjekt* objekt) {
 }
 
 void TFMain::ZiehenBuchen(TWannenObjekt* o) {
-    const QString name = Objektname(o->Art);
+    const QString name = Objektname(o->Art, true);
     if (ZiehtNeues) {
         Ausfuehren(new TObjektDasein(*this, tr("%1 setzen").arg(name), OrtVon(*Simulation, o),
                                      nullptr));

@@ -144,9 +144,9 @@ void TFMain::AuswahlVerschieben(int dx, int dy, bool wiederholung) {
             o->x2 += dx;
             o->y1 += dy;
             o->y2 += dy;
-            Ausfuehren(new TObjektSchritt(*this, tr("%1 verschieben").arg(Objektname(o->Art)),
-                                          OrtVon(s, o), std::move(vorher), Objekttext(*o), true,
-                                          wiederholung));
+            Ausfuehren(new TObjektSchritt(
+                *this, tr("%1 verschieben").arg(Objektname(o->Art, true)), OrtVon(s, o),
+                std::move(vorher), Objekttext(*o), true, wiederholung));
         }
     }
     // Moving does not run Aktualisieren(): the display gains of moved zones and exciters

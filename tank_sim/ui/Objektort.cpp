@@ -111,23 +111,57 @@ bool ObjekttextLesen(TWannenObjekt& objekt, const std::string& text) {
     return true;
 }
 
-QString Objektname(int art) {
+QString Objektname(int art, bool imSatz) {
+    // Each name twice: English writes it small inside a sentence ("Undo: Place point source"),
+    // German keeps the noun's capital either way.
+    static constexpr const char* namen[] = {
+        QT_TRANSLATE_NOOP("Objektort", "Punkterreger"),
+        QT_TRANSLATE_NOOP("Objektort", "Parallelerreger"),
+        QT_TRANSLATE_NOOP("Objektort", "Blende/Gitter"),
+        QT_TRANSLATE_NOOP("Objektort", "Gerader Schnitt"),
+        QT_TRANSLATE_NOOP("Objektort", "Verstärkungszone"),
+        QT_TRANSLATE_NOOP("Objektort", "Beobachtungspunkt"),
+        QT_TRANSLATE_NOOP("Objektort", "Objekt"),
+    };
+    struct TImSatz {
+        const char* text;
+        const char* kommentar;
+    };
+    static constexpr TImSatz namenImSatz[] = {
+        QT_TRANSLATE_NOOP3("Objektort", "Punkterreger", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Parallelerreger", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Blende/Gitter", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Gerader Schnitt", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Verstärkungszone", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Beobachtungspunkt", "im Satz"),
+        QT_TRANSLATE_NOOP3("Objektort", "Objekt", "im Satz"),
+    };
+    int i = 6;
     switch (art) {
     case ArtPunktErreger:
-        return QCoreApplication::translate("Objektort", "Punkterreger");
+        i = 0;
+        break;
     case ArtParallelErreger:
-        return QCoreApplication::translate("Objektort", "Parallelerreger");
+        i = 1;
+        break;
     case ArtBlendeGitter:
-        return QCoreApplication::translate("Objektort", "Blende/Gitter");
+        i = 2;
+        break;
     case ArtGeraderSchnitt:
-        return QCoreApplication::translate("Objektort", "Gerader Schnitt");
+        i = 3;
+        break;
     case ArtVerstaerkungszone:
-        return QCoreApplication::translate("Objektort", "Verstärkungszone");
+        i = 4;
+        break;
     case ArtBeobachtungspunkt:
-        return QCoreApplication::translate("Objektort", "Beobachtungspunkt");
+        i = 5;
+        break;
     default:
-        return QCoreApplication::translate("Objektort", "Objekt");
+        break;
     }
+    return imSatz ? QCoreApplication::translate("Objektort", namenImSatz[i].text,
+                                                namenImSatz[i].kommentar)
+                  : QCoreApplication::translate("Objektort", namen[i]);
 }
 
 std::vector<TWannenObjekt*> Objektfolge(const TSimulation& s) {

@@ -40,8 +40,9 @@ std::string Objekttext(TWannenObjekt& objekt);
 // Aktualisieren()). false, and the object unchanged in its fields read so far, on a bad record.
 bool ObjekttextLesen(TWannenObjekt& objekt, const std::string& text);
 
-// German name of a kind of object ("Punkterreger", "Blende/Gitter", ...).
-QString Objektname(int art);
+// Name of a kind of object ("Punkterreger", "Blende/Gitter", ...) in the user's language; with
+// imSatz as it stands inside a sentence, such as the name of an undo command.
+QString Objektname(int art, bool imSatz = false);
 // Every object in the order the keyboard visits them: exciters, barriers, cuts, zones,
 // observation points, each list in its order. Barriers are left out in exact mode, where they
 // are neither drawn nor hit by the mouse.

@@ -6,14 +6,14 @@
 #include <QLineEdit>
 
 TSeiteBeobachtungspunkt::TSeiteBeobachtungspunkt()
-    : TObjektseite("TSBeobachtungspunkt", QStringLiteral("Beobachtungspunkt")) {
+    : TObjektseite("TSBeobachtungspunkt", tr("Beobachtungspunkt")) {
     EBPx = Feld("EBPx", QStringLiteral("x:"));
     EBPy = Feld("EBPy", QStringLiteral("y:"));
-    EBPHoehe = Feld("EBPHoehe", QStringLiteral("Höhe über der Wanne:"));
+    EBPHoehe = Feld("EBPHoehe", tr("Höhe über der Wanne:"));
     CBBPWellenverfolgen = Box("CBBPWellenverfolgen",
-                              QStringLiteral("Wellenanteile von den\nPunktsendern her verfolgen\n"
-                                             "(Nur bei exakter Berechnung)"));
-    CBBPsichtbar = Box("CBBPsichtbar", QStringLiteral("sichtbar"));
+                              tr("Wellenanteile von den\nPunktsendern her verfolgen\n"
+                                 "(Nur bei exakter Berechnung)"));
+    CBBPsichtbar = Box("CBBPsichtbar", tr("sichtbar"));
     Anschliessen("BBPuebernehmen", {CBBPWellenverfolgen, CBBPsichtbar}, {EBPx, EBPy, EBPHoehe});
 }
 

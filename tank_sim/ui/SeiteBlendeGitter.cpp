@@ -11,18 +11,18 @@
 #include <tuple>
 
 TSeiteBlendeGitter::TSeiteBlendeGitter()
-    : TObjektseite("TSBlendeGitter", QStringLiteral("Blende/Gitter")) {
+    : TObjektseite("TSBlendeGitter", tr("Blende/Gitter")) {
     EBGposx = Feld("EBGposx", QStringLiteral("x:"));
     EBGposy = Feld("EBGposy", QStringLiteral("y:"));
-    EBGLaenge = Feld("EBGLaenge", QStringLiteral("Länge:"));
-    EBGDicke = Feld("EBGDicke", QStringLiteral("Dicke:"));
-    EBGSpaltAnz = Feld("EBGSpaltAnz", QStringLiteral("Spaltanzahl:"));
-    EBGSpaltbreite = Feld("EBGSpaltbreite", QStringLiteral("Spaltebreite:"));
-    EBGSpaltabstand = Feld("EBGSpaltabstand", QStringLiteral("Spaltabstand:"));
+    EBGLaenge = Feld("EBGLaenge", tr("Länge:"));
+    EBGDicke = Feld("EBGDicke", tr("Dicke:"));
+    EBGSpaltAnz = Feld("EBGSpaltAnz", tr("Spaltanzahl:"));
+    EBGSpaltbreite = Feld("EBGSpaltbreite", tr("Spaltebreite:"));
+    EBGSpaltabstand = Feld("EBGSpaltabstand", tr("Spaltabstand:"));
     std::tie(RBHoritontal, RBVertikal) = Richtung("RBHoritontal", "RBVertikal");
-    CBGanzeBreiteLaenge = Box("CBGanzeBreiteLaenge", QStringLiteral("Über die ganze Breite/Länge"));
+    CBGanzeBreiteLaenge = Box("CBGanzeBreiteLaenge", tr("Über die ganze Breite/Länge"));
     // Kept in the form so the control names stay complete; hidden and unused.
-    Box("CBSchattenzone", QStringLiteral("Schattenzone verstärken"))->hide();
+    Box("CBSchattenzone", tr("Schattenzone verstärken"))->hide();
     Anschliessen(
         "BBGUebernehmen", {RBHoritontal, RBVertikal, CBGanzeBreiteLaenge},
         {EBGposx, EBGposy, EBGLaenge, EBGDicke, EBGSpaltAnz, EBGSpaltbreite, EBGSpaltabstand});

@@ -6,7 +6,12 @@
 #include "engine/WannenObjekt.h"
 #include "ui/Eigenschaftsseite.h"
 
+#include <QCoreApplication>
+
 class TSeiteBlendeGitter : public TObjektseite<TBlendeGitter> {
+    // Each page is its own context in the catalogue (the pages carry no Q_OBJECT).
+    Q_DECLARE_TR_FUNCTIONS(TSeiteBlendeGitter)
+
 public:
     TSeiteBlendeGitter();
 

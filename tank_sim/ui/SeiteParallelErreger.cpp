@@ -10,18 +10,18 @@
 #include <tuple>
 
 TSeiteParallelErreger::TSeiteParallelErreger()
-    : TObjektseite("TSParallelWellenErreger", QStringLiteral("Parallelwelle")) {
+    : TObjektseite("TSParallelWellenErreger", tr("Parallelwelle")) {
     EPWx = Feld("EPWx", QStringLiteral("x:"));
     EPWy = Feld("EPWy", QStringLiteral("y:"));
-    EPWLaenge = Feld("EPWLaenge", QStringLiteral("Länge:"));
+    EPWLaenge = Feld("EPWLaenge", tr("Länge:"));
     CBPWGanzeLaengeBreite =
-        Box("CBPWGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
+        Box("CBPWGanzeLaengeBreite", tr("Über die ganze Breite/Länge"));
     std::tie(RBPWHorizontal, RBPWVertikal) = Richtung("RBPWHorizontal", "RBPWVertikal");
-    EPWLambda = Feld("EPWLambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
-    EPWAmplitude = Feld("EPWAmplitude", QStringLiteral("Amplitude:"));
+    EPWLambda = Feld("EPWLambda", tr("Wellenlänge (in Gittekonstanten):"));
+    EPWAmplitude = Feld("EPWAmplitude", tr("Amplitude:"));
     EPWPhasenverschiebung =
-        Feld("EPWPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
-    CBPWAktiv = Box("CBPWAktiv", QStringLiteral("Aktiv"));
+        Feld("EPWPhasenverschiebung", tr("Phasenverschiebung (in Grad):"));
+    CBPWAktiv = Box("CBPWAktiv", tr("Aktiv"));
     Anschliessen("BPWUebernehmen", {CBPWGanzeLaengeBreite, RBPWHorizontal, RBPWVertikal, CBPWAktiv},
                  {EPWx, EPWy, EPWLaenge, EPWLambda, EPWAmplitude, EPWPhasenverschiebung});
 }

@@ -9,17 +9,17 @@
 #include <algorithm>
 
 TSeitePunktErreger::TSeitePunktErreger()
-    : TObjektseite("TSPunktErreger", QStringLiteral("Punktf. Erreger")) {
+    : TObjektseite("TSPunktErreger", tr("Punktf. Erreger")) {
     EPEx = Feld("EPEx", QStringLiteral("x:"));
     EPEy = Feld("EPEy", QStringLiteral("y:"));
-    Zeile(new QLabel(QStringLiteral("Geschwindigkeit:")));
+    Zeile(new QLabel(tr("Geschwindigkeit:")));
     EPEvx = Feld("EPEvx", QStringLiteral("vx:"));
     EPEvy = Feld("EPEvy", QStringLiteral("vy:"));
-    EPELambda = Feld("EPELambda", QStringLiteral("Wellenlänge (in Gittekonstanten):"));
-    EPEAmplitude = Feld("EPEAmplitude", QStringLiteral("Amplitude:"));
+    EPELambda = Feld("EPELambda", tr("Wellenlänge (in Gittekonstanten):"));
+    EPEAmplitude = Feld("EPEAmplitude", tr("Amplitude:"));
     EPEPhasenverschiebung =
-        Feld("EPEPhasenverschiebung", QStringLiteral("Phasenverschiebung (in Grad):"));
-    CBPEAktiv = Box("CBPEAktiv", QStringLiteral("Aktiv"));
+        Feld("EPEPhasenverschiebung", tr("Phasenverschiebung (in Grad):"));
+    CBPEAktiv = Box("CBPEAktiv", tr("Aktiv"));
     Anschliessen("BPEUebernehmen", {CBPEAktiv},
                  {EPEx, EPEy, EPEvx, EPEvy, EPELambda, EPEAmplitude, EPEPhasenverschiebung});
 }

@@ -5,7 +5,12 @@
 #include "engine/WannenObjekt.h"
 #include "ui/Eigenschaftsseite.h"
 
+#include <QCoreApplication>
+
 class TSeitePunktErreger : public TObjektseite<TPunktErreger> {
+    // Each page is its own context in the catalogue (the pages carry no Q_OBJECT).
+    Q_DECLARE_TR_FUNCTIONS(TSeitePunktErreger)
+
 public:
     TSeitePunktErreger();
 

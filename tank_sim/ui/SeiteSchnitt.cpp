@@ -8,16 +8,16 @@
 
 #include <tuple>
 
-TSeiteSchnitt::TSeiteSchnitt() : TObjektseite("TSSchnitt", QStringLiteral("gerader Schnitt")) {
+TSeiteSchnitt::TSeiteSchnitt() : TObjektseite("TSSchnitt", tr("gerader Schnitt")) {
     EGsx = Feld("EGsx", QStringLiteral("x:"));
     Egsy = Feld("Egsy", QStringLiteral("y:"));
-    EgsLaenge = Feld("EgsLaenge", QStringLiteral("Breite/Länge:"));
-    EGSHoehe = Feld("EGSHoehe", QStringLiteral("Höhe über der Wanne:"));
-    CBGSsichtbar = Box("CBGSsichtbar", QStringLiteral("sichtbar"));
-    CBNullinie = Box("CBNullinie", QStringLiteral("Nulllinie"));
+    EgsLaenge = Feld("EgsLaenge", tr("Breite/Länge:"));
+    EGSHoehe = Feld("EGSHoehe", tr("Höhe über der Wanne:"));
+    CBGSsichtbar = Box("CBGSsichtbar", tr("sichtbar"));
+    CBNullinie = Box("CBNullinie", tr("Nulllinie"));
     std::tie(RBgsHorizontal, RBGsVertikal) = Richtung("RBgsHorizontal", "RBGsVertikal");
     CBGsGanzeLaengeBreite =
-        Box("CBGsGanzeLaengeBreite", QStringLiteral("Über die ganze Breite/Länge"));
+        Box("CBGsGanzeLaengeBreite", tr("Über die ganze Breite/Länge"));
     Anschliessen("Button2",
                  {CBGSsichtbar, CBNullinie, RBgsHorizontal, RBGsVertikal, CBGsGanzeLaengeBreite},
                  {EGsx, Egsy, EgsLaenge});

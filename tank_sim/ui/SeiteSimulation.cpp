@@ -8,12 +8,12 @@
 #include <algorithm>
 
 TSeiteSimulation::TSeiteSimulation()
-    : TEigenschaftsseite("TSSimulation", QStringLiteral("Simulation")) {
-    EGitterpunktex = Feld("EGitterpunktex", QStringLiteral("Gitterpunkte x:"));
-    EGitterpunktey = Feld("EGitterpunktey", QStringLiteral("Gitterpunkte y:"));
+    : TEigenschaftsseite("TSSimulation", tr("Simulation")) {
+    EGitterpunktex = Feld("EGitterpunktex", tr("Gitterpunkte x:"));
+    EGitterpunktey = Feld("EGitterpunktey", tr("Gitterpunkte y:"));
     EDeltat = Feld("EDeltat", QStringLiteral("Delta t in s:"));
-    Edaempfungsfaktor = Feld("Edaempfungsfaktor", QStringLiteral("Viskosität am Rand:"));
-    EDaempfungsbreite = Feld("EDaempfungsbreite", QStringLiteral("Breite des Dämpfungsrandes:"));
+    Edaempfungsfaktor = Feld("Edaempfungsfaktor", tr("Viskosität am Rand:"));
+    EDaempfungsbreite = Feld("EDaempfungsbreite", tr("Breite des Dämpfungsrandes:"));
     Anschliessen("BSUebernehmen", {},
                  {EGitterpunktex, EGitterpunktey, EDeltat, Edaempfungsfaktor, EDaempfungsbreite});
 }
@@ -43,8 +43,8 @@ QString TSeiteSimulation::Anwenden(TWannenObjekt*, TSimulation& s, TSimu3dAnbind
     // Exact mode computes every exciter at every simulated point; a larger lattice or a
     // narrower border must not take it beyond what a step may cost.
     if (s.exakt && !TSimulation::ExaktZulaessig(s.Erreger.size(), nx, ny, rand))
-        return QStringLiteral("Für die exakte Berechnung sind es auf diesem Gitter zu viele "
-                              "Erreger. Das Gitter bleibt, wie es war.");
+        return tr("Für die exakte Berechnung sind es auf diesem Gitter zu viele Erreger. Das "
+                  "Gitter bleibt, wie es war.");
 
     const bool lief = simu3d.Laeuft();
     simu3d.Anhalten();

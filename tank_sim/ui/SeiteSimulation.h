@@ -8,7 +8,12 @@
 
 #include "ui/Eigenschaftsseite.h"
 
+#include <QCoreApplication>
+
 class TSeiteSimulation : public TEigenschaftsseite {
+    // Each page is its own context in the catalogue (the pages carry no Q_OBJECT).
+    Q_DECLARE_TR_FUNCTIONS(TSeiteSimulation)
+
 public:
     TSeiteSimulation();
     void Fuellen(TWannenObjekt* objekt, const TSimulation& simulation) override;

@@ -8,13 +8,13 @@
 #include <utility>
 
 TSeiteVerstaerkungszone::TSeiteVerstaerkungszone()
-    : TObjektseite("TSVerstaerkungszone", QStringLiteral("Verstaerkungszone")) {
-    EVZlinks = Feld("EVZlinks", QStringLiteral("Links:"));
-    EVZrechts = Feld("EVZrechts", QStringLiteral("Rechts:"));
-    EVZoben = Feld("EVZoben", QStringLiteral("Oben:"));
-    EVZUnten = Feld("EVZUnten", QStringLiteral("Unten:"));
-    EVZFaktor = Feld("EVZFaktor", QStringLiteral("Verstärkungsfaktor: (1.0 = keine V.)"));
-    CBVZAktiv = Box("CBVZAktiv", QStringLiteral("Aktiv"));
+    : TObjektseite("TSVerstaerkungszone", tr("Verstaerkungszone")) {
+    EVZlinks = Feld("EVZlinks", tr("Links:"));
+    EVZrechts = Feld("EVZrechts", tr("Rechts:"));
+    EVZoben = Feld("EVZoben", tr("Oben:"));
+    EVZUnten = Feld("EVZUnten", tr("Unten:"));
+    EVZFaktor = Feld("EVZFaktor", tr("Verstärkungsfaktor: (1.0 = keine V.)"));
+    CBVZAktiv = Box("CBVZAktiv", tr("Aktiv"));
     Anschliessen("BVZUebernehmen", {CBVZAktiv},
                  {EVZlinks, EVZrechts, EVZoben, EVZUnten, EVZFaktor});
 }

@@ -5,7 +5,12 @@
 #include "engine/WannenObjekt.h"
 #include "ui/Eigenschaftsseite.h"
 
+#include <QCoreApplication>
+
 class TSeiteVerstaerkungszone : public TObjektseite<TVerstaerkungszone> {
+    // Each page is its own context in the catalogue (the pages carry no Q_OBJECT).
+    Q_DECLARE_TR_FUNCTIONS(TSeiteVerstaerkungszone)
+
 public:
     TSeiteVerstaerkungszone();
 
