@@ -33,8 +33,8 @@ public:
     // Reads the controls into `objekt` (or the simulation) and runs what has to follow: the
     // object's Aktualisieren(), for the lattice the halt and restart of the 3D simulation.
     // The caller redraws the view and fills the page again afterwards. A page that cannot
-    // take its entries over leaves everything as it was and returns why (German, for a
-    // "Bemerkung:" box); empty when the entries were taken.
+    // take its entries over leaves everything as it was and returns why (in the user's
+    // language, for a "Bemerkung:" box); empty when the entries were taken.
     virtual QString Anwenden(TWannenObjekt* objekt, TSimulation& simulation,
                              TSimu3dAnbindung& simu3d) = 0;
 

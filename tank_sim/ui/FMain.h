@@ -86,9 +86,9 @@ public:
     void setzeZufallsSaat(std::uint32_t saat);
 
     // Opens a scenario without dialog and without donation request (command line, shell).
-    // On failure the current scenario stays and a German message says what could not be read.
+    // On failure the current scenario stays and a message says what could not be read.
     bool DateiOeffnen(const QString& pfad);
-    // Saves the scenario; on failure a German message. Remembers the name on success.
+    // Saves the scenario; on failure a message. Remembers the name on success.
     bool DateiSpeichern(const QString& pfad);
 
     // Donation request: a random integer 0..bereich-1 is drawn; if it is below grenze and the

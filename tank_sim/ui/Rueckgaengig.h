@@ -1,7 +1,7 @@
 #pragma once
-// The design window's edits as undoable commands. The user reads each command's German name
-// in "Rückgängig: …" and "Wiederholen: …"; Strg+Z takes it back, Strg+Umschalt+Z or Strg+Y
-// does it again.
+// The design window's edits as undoable commands. The user reads each command's name in
+// "Rückgängig: …" and "Wiederholen: …" (English "Undo: …", "Redo: …"); Strg+Z takes it back,
+// Strg+Umschalt+Z or Strg+Y does it again.
 //
 // How an edit becomes a command: the window makes the edit the usual way (with its reactions:
 // halting the 3D simulation, messages, ...) and then pushes a command that records the state
