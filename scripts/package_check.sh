@@ -32,12 +32,13 @@ revision=$(sed -n 's/^SUITE_PACKAGE_RELEASE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
 version=$(dpkg-deb -f "$DEB" Version)
 [[ "$version" == "$projekt-$revision" ]] || fail "Paketversion $version, Projekt $projekt-$revision"
 
-# lintian, Debian's package checker: the summary of all tags is shown; errors, warnings and
-# hardening tags of any level fail.
+# lintian, Debian's package checker: the summary of all tags is shown; errors, warnings,
+# hardening tags of any level and overrides that no longer match anything fail.
 lintian --info --display-level '>=pedantic' "$DEB" >"$WORK/lintian.txt" 2>"$WORK/lintian.err" || true
-if grep -q '^[EW]: ' "$WORK/lintian.txt" || grep -q 'hardening' "$WORK/lintian.txt"; then
+if grep -q '^[EW]: ' "$WORK/lintian.txt" || grep -q 'hardening' "$WORK/lintian.txt" ||
+  grep -q -e 'unused-override' -e 'mismatched-override' "$WORK/lintian.txt"; then
   cat "$WORK/lintian.txt" >&2
-  fail "lintian meldet Fehler, Warnungen oder fehlende Härtung"
+  fail "lintian meldet Fehler, Warnungen, fehlende Härtung oder eine überholte Ausnahme"
 fi
 if grep -v -e '^N: ' -e 'running with root privileges' "$WORK/lintian.err" | grep -q .; then
   cat "$WORK/lintian.err" >&2
