@@ -86,7 +86,8 @@ bool Sprache_einstellen(Sprache sprache, const QString& programm) {
         auto katalog = std::make_unique<QTranslator>();
         if (!katalog->load(QStringLiteral(":/uebersetzungen/%1_en.qm").arg(programm))) {
             // Without its catalogue the program can only speak German.
-            return Sprache_einstellen(Sprache::Deutsch, programm) && false;
+            Sprache_einstellen(Sprache::Deutsch, programm);
+            return false;
         }
         QCoreApplication::installTranslator(katalog.get());
         programmkatalog = std::move(katalog);
