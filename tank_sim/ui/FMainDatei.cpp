@@ -10,6 +10,7 @@
 #include "ui/Dateimeldung.h"
 #include "ui/Eigenschaftsseiten.h"
 #include "ui/FBeispiele.h"
+#include "ui/Objektort.h"
 #include "ui/PainterZeichenflaeche.h"
 #include "ui/Simu3dAnbindung.h"
 #include "ui/Ueberlagerung.h"
@@ -133,13 +134,16 @@ void TFMain::StandMerken() {
 }
 
 TFMain::TSzenariostand TFMain::SzenarioStand() {
-    return {Szenario->SpeichernInText(), Dateiname, GespeicherterNebenstand, Stapel->cleanIndex()};
+    return {Szenario->SpeichernInText(), Dateiname, GespeicherterNebenstand, Stapel->cleanIndex(),
+            ErregerArten(*Simulation)};
 }
 
 void TFMain::SzenarioHerstellen(const TSzenariostand& stand) {
     // Text this program wrote a moment ago; it reads back (a refusal would leave the scenario
     // as it is).
     Szenario->LadenAusText(stand.text);
+    // The commands below on the stack name the exciters by their places in this order.
+    ErregerOrdnen(*Simulation, stand.erregerArten);
     Neuzeichnen();
     Dateiname = stand.dateiname;
     TitelAuffrischen();

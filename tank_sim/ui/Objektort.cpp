@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -84,6 +85,29 @@ TWannenObjekt* Einsetzen(TSimulation& simulation, TObjektort ort,
         liste.emplace(stelle, typisiert);
         return typisiert;
     });
+}
+
+std::vector<int> ErregerArten(const TSimulation& simulation) {
+    std::vector<int> arten;
+    arten.reserve(simulation.Erreger.size());
+    for (const auto& e : simulation.Erreger)
+        arten.push_back(e->Art);
+    return arten;
+}
+
+void ErregerOrdnen(TSimulation& simulation, const std::vector<int>& arten) {
+    auto& liste = simulation.Erreger;
+    std::vector<std::unique_ptr<TErreger>> geordnet;
+    geordnet.reserve(liste.size());
+    for (const int art : arten) {
+        const auto naechster = std::find_if(liste.begin(), liste.end(),
+                                            [art](const auto& e) { return e && e->Art == art; });
+        if (naechster == liste.end()) continue;
+        geordnet.push_back(std::move(*naechster));
+    }
+    for (auto& e : liste)
+        if (e) geordnet.push_back(std::move(e));
+    liste = std::move(geordnet);
 }
 
 std::string Objekttext(TWannenObjekt& objekt) {

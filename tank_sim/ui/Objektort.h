@@ -34,6 +34,14 @@ std::unique_ptr<TWannenObjekt> Herausnehmen(TSimulation& simulation, TObjektort 
 TWannenObjekt* Einsetzen(TSimulation& simulation, TObjektort ort,
                          std::unique_ptr<TWannenObjekt> objekt);
 
+// The kinds of the exciters in the order the tank keeps them. A scenario file keeps the
+// point exciters before the parallel ones; read back, the list is in that order, while the
+// commands name an exciter by its place in the order it was edited into.
+std::vector<int> ErregerArten(const TSimulation& simulation);
+// Puts the exciters back into the order `arten` gives, keeping the order within each kind.
+// Exciters `arten` does not account for stay, at the end.
+void ErregerOrdnen(TSimulation& simulation, const std::vector<int>& arten);
+
 // The object's record as a scenario file writes it.
 std::string Objekttext(TWannenObjekt& objekt);
 // Reads a record written by Objekttext back into `objekt` (derived values are left to its

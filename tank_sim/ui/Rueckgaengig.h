@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/Objektort.h"
 
@@ -54,6 +55,7 @@ public:
         QString dateiname;        // "" after "Neu"
         std::string nebenstand;   // the saved 3D and superposition sections (unsaved check)
         int sauberIndex = -1;     // stack index that matches the file, -1 none
+        std::vector<int> erregerArten; // the exciters' order, which the file text does not keep
     };
     virtual TSzenariostand SzenarioStand() = 0;
     virtual void SzenarioHerstellen(const TSzenariostand& stand) = 0;

@@ -206,6 +206,62 @@ TEST_F(RueckgaengigTest, OeffnenRueckgaengigGibtDateinamenUndGespeichertZurueck)
     EXPECT_FALSE(f->Geaendert());
 }
 
+// A file keeps point exciters before parallel ones, while the tank keeps them in the order
+// they were placed. Once "Neu" or an opening is undone, the edits below it must still meet
+// their own objects: every state on the way back and forth is the one the edits made.
+TEST_F(RueckgaengigTest, UnterNeuUndOeffnenTreffenDieBefehleIhreObjekte) {
+    const std::function<void()> wechsel[] = {
+        [&] { knopf("SBNeu"); },
+        [&] { ASSERT_TRUE(f->DateiOeffnen(BeispielPfad("04_doppelspalt.oxq"))); },
+    };
+    for (const auto& szenarioWechsel : wechsel) {
+        std::vector<std::string> staende{stand()};
+        platzieren("SBParallelErrsetzen", 10, 70, 30, 70);
+        staende.push_back(stand());
+        platzieren("SBPunktfErregersetzen", 50, 20, 50, 20);
+        staende.push_back(stand());
+        platzieren("SBParallelErrsetzen", 10, 40, 25, 40);
+        staende.push_back(stand());
+        // The point exciter by the keys, the first parallel one by its page.
+        ansichtTaste(Qt::Key_Escape);
+        ansichtTaste(Qt::Key_Tab);
+        ansichtTaste(Qt::Key_Tab);
+        ASSERT_EQ(f->auswahl(), sim().Erreger.at(1).get());
+        ansichtTaste(Qt::Key_Right);
+        staende.push_back(stand());
+        ansichtTaste(Qt::Key_Escape);
+        ansichtTaste(Qt::Key_Tab);
+        ASSERT_EQ(f->auswahl(), sim().Erreger.at(0).get());
+        eingeben("EPWx", QStringLiteral("3"));
+        enter("EPWx");
+        staende.push_back(stand());
+        // The second parallel one goes; the first still stands before the point exciter.
+        ansichtTaste(Qt::Key_Escape);
+        for (int i = 0; i < 3; ++i)
+            ansichtTaste(Qt::Key_Tab);
+        ASSERT_EQ(f->auswahl(), sim().Erreger.at(2).get());
+        ansichtTaste(Qt::Key_Delete);
+        ASSERT_EQ(sim().Erreger.at(0)->Art, ArtParallelErreger);
+        staende.push_back(stand());
+        szenarioWechsel();
+        const std::string danach = stand();
+        for (int i = static_cast<int>(staende.size()) - 1; i >= 0; --i) {
+            rueckgaengig();
+            EXPECT_EQ(stand(), staende[static_cast<std::size_t>(i)]) << "undone down to " << i;
+        }
+        for (std::size_t i = 1; i < staende.size(); ++i) {
+            wiederholen();
+            EXPECT_EQ(stand(), staende[i]) << "redone up to " << i;
+        }
+        wiederholen();
+        EXPECT_EQ(stand(), danach);
+        for (std::size_t i = 0; i < staende.size(); ++i)
+            rueckgaengig();
+        EXPECT_EQ(stand(), staende.front());
+        stapel().clear();
+    }
+}
+
 TEST_F(RueckgaengigTest, SchliessenFragtNurBeiUngespeichertem) {
     QTemporaryDir ordner;
     platzieren("SBPunktfErregersetzen", 30, 30, 30, 30);
