@@ -1,12 +1,11 @@
 #include "startup/QtTexte.h"
 
-#include "gemeinsam/Sprachwahl.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
 #include <utility>
 
 std::string Qt_Sprachkennung(const std::string& sprache) {
@@ -24,9 +23,19 @@ bool Programmtexte_englisch(const std::string& sprache) {
 }
 
 bool Programmtexte_einstellen(const std::string& sprache) {
-    return Sprache_einstellen(Programmtexte_englisch(sprache) ? Sprache::Englisch
-                                                              : Sprache::Deutsch,
-                              QStringLiteral("slit_lab"));
+    // The program's catalogue alone, installed here rather than through the shared language
+    // choice: that one brings Qt's German catalogue along for German, which under a language
+    // whose Qt catalogue lacks a text (Swedish has none for the dialogs) would show German
+    // buttons, and it sets the default locale. Qt's texts stay with QtTexte_laden.
+    static std::unique_ptr<QTranslator> katalog;
+    if (katalog) QCoreApplication::removeTranslator(katalog.get());
+    katalog.reset();
+    if (!Programmtexte_englisch(sprache)) return true;
+    auto englisch = std::make_unique<QTranslator>();
+    if (!englisch->load(QStringLiteral(":/uebersetzungen/slit_lab_en.qm"))) return false;
+    QCoreApplication::installTranslator(englisch.get());
+    katalog = std::move(englisch);
+    return true;
 }
 
 QTranslator* QtTexte_laden(QCoreApplication& anwendung, const std::string& sprache) {
