@@ -307,9 +307,6 @@ TEST_F(ZarvoneltikMenue, CharacterKeysActOnceFromAnyControl) {
     EXPECT_EQ(A.Versuch.Schusszahl, 0);
 }
 
-// "z" steps from the zoom the screen has, also after a change of particle type has set it
-// while the screen panel's list still shows the old one (steel balls 1 x, then caesium: the
-// next step of caesium's zoom, not 10 x).
 // Each device panel hands its keys to the laboratory through the window's key forwarding: a
 // view key, S held and released for Speed, F1 for the key table, all from a control inside the
 // panel, whichever panel it is.
@@ -341,6 +338,9 @@ TEST_F(ZarvoneltikMenue, KeysOfEveryDevicePanelReachTheLaboratory) {
     }
 }
 
+// "z" steps from the zoom the screen has, also after a change of particle type has set it
+// while the screen panel's list still shows the old one (steel balls 1 x, then caesium: the
+// next step of caesium's zoom, not 10 x).
 TEST_F(ZarvoneltikMenue, TheZoomKeyStepsFromTheCurrentZoom) {
     TFensterprobe p(1024, 768);
     TZarvoneltik& w = *p.w;
