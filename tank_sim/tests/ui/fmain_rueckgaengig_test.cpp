@@ -352,7 +352,7 @@ TEST_F(RueckgaengigTest, GehalteneTasteIstEinBefehl) {
 
 // One edit, described so that it does the same to the same scenario.
 struct TZufallsschritt {
-    int art;       // 0..9 what, see Ausfuehren
+    int art;       // 0..10 what, see Ausfuehren
     int a, b, c;   // its numbers
 };
 
@@ -375,9 +375,9 @@ protected:
                 QTest::keyClick(ansicht(), Qt::Key_Tab);
         };
         // Weights: placing 2, arrow keys 2, deleting 1, the page 1, the lattice 1, exact
-        // calculation 1, dragging 2.
-        static const int arten[10] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 6};
-        switch (arten[s.art % 10]) {
+        // calculation 1, dragging 2, "Neu" or opening a file 1.
+        static const int arten[11] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 6, 7};
+        switch (arten[s.art % 11]) {
         case 0: // place
             platzieren(knoepfe[s.a % 7], 5 + s.b % 70, 5 + s.c % 70, 8 + (s.b * 7) % 70,
                        5 + (s.c * 3) % 70);
@@ -408,6 +408,13 @@ protected:
         case 5: // exact calculation
             knopf("CBexakt");
             break;
+        case 7: // the whole scenario replaced
+            if (s.b % 3 == 0)
+                knopf("SBNeu");
+            else
+                f->DateiOeffnen(BeispielPfad(s.b % 3 == 1 ? "02_zwei_erreger.oxq"
+                                                          : "15_ebene_welle.oxq"));
+            break;
         default: // drag the body of the n-th object by (b, c) lattice points
             waehlen(s.a);
             if (TWannenObjekt* o = f->auswahl()) {
@@ -427,7 +434,7 @@ TEST_F(ZufallsTest, ZweihundertFolgenEndenWieDieNachgespielten) {
         SCOPED_TRACE(folge);
         // The edits in force, the ones undone (redo order) and the file after each in force.
         std::vector<TZufallsschritt> inKraft, zurueckgenommen;
-        std::vector<std::string> staende{stand()};
+        std::vector<std::string> staende{stand()}, zurueckgenommeneStaende;
         const int laenge = 6 + static_cast<int>(zufall() % 10);
         for (int i = 0; i < laenge; ++i) {
             const int wuerfel = static_cast<int>(zufall() % 10);
@@ -436,6 +443,7 @@ TEST_F(ZufallsTest, ZweihundertFolgenEndenWieDieNachgespielten) {
                 if (!inKraft.empty()) {
                     zurueckgenommen.push_back(inKraft.back());
                     inKraft.pop_back();
+                    zurueckgenommeneStaende.push_back(staende.back());
                     staende.pop_back();
                 }
                 ASSERT_EQ(stand(), staende.back()) << "after undo, step " << i;
@@ -444,17 +452,19 @@ TEST_F(ZufallsTest, ZweihundertFolgenEndenWieDieNachgespielten) {
                 if (!zurueckgenommen.empty()) {
                     inKraft.push_back(zurueckgenommen.back());
                     zurueckgenommen.pop_back();
-                    staende.push_back(stand());
+                    staende.push_back(zurueckgenommeneStaende.back());
+                    zurueckgenommeneStaende.pop_back();
                 }
                 ASSERT_EQ(stand(), staende.back()) << "after redo, step " << i;
             } else {
-                const TZufallsschritt s{static_cast<int>(zufall() % 10),
+                const TZufallsschritt s{static_cast<int>(zufall() % 11),
                                         static_cast<int>(zufall() % 1000),
                                         static_cast<int>(zufall() % 1000),
                                         static_cast<int>(zufall() % 1000)};
                 if (Ausfuehren(s)) {
                     inKraft.push_back(s);
                     zurueckgenommen.clear();
+                    zurueckgenommeneStaende.clear();
                     staende.push_back(stand());
                 } else {
                     ASSERT_EQ(stand(), staende.back()) << "no command, no change, step " << i;
