@@ -351,7 +351,7 @@ bool keineZahlWort(const std::string& text, std::size_t pos) {
            text[ende] != '\n' && text[ende] != '[')
         ++ende;
     throw ELadeFehler(
-        TMeldungstext(KEINE_ZAHL, {TMeldungstext::Wert(text.substr(pos, ende - pos))}));
+        TMeldungstext(KEINE_ZAHL, {TMeldungstext::Wert(ausCp1252(text.substr(pos, ende - pos)))}));
 }
 } // namespace
 

@@ -51,10 +51,10 @@ public:
 
     // The whole scenario as far as a command restores it.
     struct TSzenariostand {
-        std::string text;         // the scenario file, every section
-        QString dateiname;        // "" after "Neu"
-        std::string nebenstand;   // the saved 3D and superposition sections (unsaved check)
-        int sauberIndex = -1;     // stack index that matches the file, -1 none
+        std::string text;              // the scenario file, every section
+        QString dateiname;             // "" after "Neu"
+        std::string nebenstand;        // the saved 3D and superposition sections (unsaved check)
+        int sauberIndex = -1;          // stack index that matches the file, -1 none
         std::vector<int> erregerArten; // the exciters' order, which the file text does not keep
     };
     virtual TSzenariostand SzenarioStand() = 0;

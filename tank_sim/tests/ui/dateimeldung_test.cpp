@@ -174,6 +174,10 @@ const TFall FAELLE[] = {
      "not a valid number", "2,50000000000000E+0000"},
     {"NanIstKeineZahl", [] { return Geaendert("[amplitude]  2.5", "[amplitude] nan [x]  2.5"); },
      "\"nan\" ist keine gültige Zahl", "not a valid number", "nan"},
+    // The file is written in Windows-1252; a word from it is shown in the window's letters.
+    {"NanWortMitUmlaut",
+     [] { return Geaendert("[amplitude]  2.5", "[amplitude] nan\xf6 [x]  2.5"); },
+     "\"nanö\" ist keine gültige Zahl", "not a valid number", "nanö"},
     {"KeineGanzeZahl", [] { return Geaendert("[xmax] 120 ", "[xmax] 99999999999 "); },
      "keine gültige ganze Zahl", "integer", "99999999999"},
     {"WertFehltAmEnde", [] { return Abgeschnitten("[Einfallende und refl. Welle zeigen]"); },
