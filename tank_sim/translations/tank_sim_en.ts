@@ -599,12 +599,13 @@
         <source>Keine Objekte.</source>
         <translation>No objects.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n Objekt(e): %1.</source>
-        <translation>
-            <numerusform>%n object: %1.</numerusform>
-            <numerusform>%n objects: %1.</numerusform>
-        </translation>
+    <message>
+        <source>Ein Objekt: %1.</source>
+        <translation>One object: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Objekte: %2.</source>
+        <translation>%1 objects: %2.</translation>
     </message>
     <message>
         <source>Tab wählt das nächste Objekt, die Pfeiltasten verschieben es, Entf löscht es, Eingabe öffnet seine Eigenschaften.</source>

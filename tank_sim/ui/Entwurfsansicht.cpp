@@ -36,9 +36,14 @@ QString TEntwurfsansicht::Beschreibung(const TSimulation& s, const TWannenObjekt
     }
     QString text = tr("Wanne mit %1 mal %2 Gitterpunkten.").arg(s.xmax).arg(s.ymax);
     text += QLatin1Char(' ');
-    text += folge.empty() ? tr("Keine Objekte.")
-                          : tr("%n Objekt(e): %1.", nullptr, int(folge.size()))
-                                .arg(teile.join(QStringLiteral("; ")));
+    // German is the source language and has no catalogue to choose a plural form from.
+    if (folge.empty())
+        text += tr("Keine Objekte.");
+    else if (folge.size() == 1)
+        text += tr("Ein Objekt: %1.").arg(teile.front());
+    else
+        text += tr("%1 Objekte: %2.")
+                    .arg(QString::number(folge.size()), teile.join(QStringLiteral("; ")));
     text += QLatin1Char(' ');
     text += tr("Tab wählt das nächste Objekt, die Pfeiltasten verschieben es, Entf löscht es, "
                "Eingabe öffnet seine Eigenschaften.");

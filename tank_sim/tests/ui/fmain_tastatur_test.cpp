@@ -147,7 +147,7 @@ TEST_F(TastaturTest, AllesBenanntUndDieAnsichtBeschrieben) {
     ASSERT_NE(ansichtZugang, nullptr);
     EXPECT_EQ(ansichtZugang->text(QAccessible::Name), QStringLiteral("Entwurfsansicht der Wanne"));
     const QString beschreibung = ansichtZugang->text(QAccessible::Description);
-    EXPECT_TRUE(beschreibung.startsWith(QStringLiteral("Wanne mit 80 mal 80 Gitterpunkten. 6 ")))
+    EXPECT_TRUE(beschreibung.startsWith(QStringLiteral("Wanne mit 80 mal 80 Gitterpunkten. 6 Objekte: ")))
         << beschreibung.toStdString();
     for (const char* teil : {"Punkterreger bei (20, 20)", "Parallelerreger von (5, 75) bis (30, 75)",
                              "Gerader Schnitt von (10, 70) bis (40, 70)",
@@ -160,6 +160,23 @@ TEST_F(TastaturTest, AllesBenanntUndDieAnsichtBeschrieben) {
     f->Rueckgaengig();
     EXPECT_TRUE(ansichtZugang->text(QAccessible::Description)
                     .contains(QStringLiteral("Beobachtungspunkt bei (75, 10)")));
+}
+
+// German has no catalogue to pick a plural form from: the count reads as German, not "1 Objekt(e)".
+TEST_F(TastaturTest, DieBeschreibungZaehltDieObjekteInGutemDeutsch) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansicht());
+    ASSERT_NE(zugang, nullptr);
+    const auto nach_dem_Gitter = [&] {
+        const QString b = zugang->text(QAccessible::Description);
+        return b.mid(b.indexOf(QLatin1String(". ")) + 2);
+    };
+    EXPECT_TRUE(nach_dem_Gitter().startsWith(QStringLiteral("Keine Objekte."))) << nach_dem_Gitter().toStdString();
+    platzieren("SBPunktfErregersetzen", 20, 20, 20, 20);
+    EXPECT_TRUE(nach_dem_Gitter().startsWith(QStringLiteral("Ein Objekt: Punkterreger bei (20, 20)")))
+        << nach_dem_Gitter().toStdString();
+    platzieren("SBBeobPunktsetzen", 75, 10, 75, 10);
+    EXPECT_TRUE(nach_dem_Gitter().startsWith(QStringLiteral("2 Objekte: Punkterreger bei (20, 20); ")))
+        << nach_dem_Gitter().toStdString();
 }
 
 } // namespace
