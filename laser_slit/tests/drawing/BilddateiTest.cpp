@@ -2,6 +2,7 @@
 // says why not, and a failure leaves neither half a picture nor a temporary file.
 
 #include "drawing/Bilddatei.h"
+#include "gemeinsam/testhilfen/Dateigrenze.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,29 +54,6 @@ TEST(Bilddatei, PngGleichDemBildAuchOhnePngEndung) {
               bild.mirrored());
     EXPECT_EQ(Dateien(ordner.path()), QStringList({"schirm.bild", "schirm.png"}));
 }
-
-// Files may grow to `bytes` while it lives; the signal of a file grown too large is ignored,
-// so that the write fails instead of ending the program.
-class TDateigroessenGrenze {
-public:
-    explicit TDateigroessenGrenze(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        struct sigaction ignorieren {};
-        ignorieren.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignorieren, &altSignal_);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~TDateigroessenGrenze() {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        sigaction(SIGXFSZ, &altSignal_, nullptr);
-    }
-
-private:
-    rlimit alt_{};
-    struct sigaction altSignal_ {};
-};
 
 // Under a file-size limit the program saves a picture with a message, it is not ended by the
 // signal (checked in a child process, which the signal would end).
@@ -158,8 +137,8 @@ TEST(Bilddatei, JederGrundSeinDeutscherSatz) {
         QString meldung;
         bool geschrieben = false;
         {
-            std::optional<TDateigroessenGrenze> grenze;
-            if (f.volleDisk) grenze.emplace(100);
+            std::optional<TDateigrenze> grenze;
+            if (f.volleDisk) grenze.emplace(100, SIG_IGN);
             grund = SchreibePng(f.bild, f.pfad);
             geschrieben = BildSpeichern(f.bild, f.pfad, &meldung);
         }

@@ -4,6 +4,7 @@
 #include "ui/Form1.h"
 
 #include "drawing/Schirmansicht.h"
+#include "gemeinsam/testhilfen/Dateigrenze.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -157,22 +159,9 @@ TEST_F(Bildexport, MeldungWennNichtGeschriebenWerdenKann) {
         meldungen.clear();
         {
             // A file may grow to 100 bytes only: writing fails as on a full disk.
-            rlimit alt{};
-            struct sigaction altSignal {};
-            if (f.volleDisk) {
-                getrlimit(RLIMIT_FSIZE, &alt);
-                struct sigaction ignorieren {};
-                ignorieren.sa_handler = SIG_IGN;
-                sigaction(SIGXFSZ, &ignorieren, &altSignal);
-                rlimit grenze = alt;
-                grenze.rlim_cur = 100;
-                setrlimit(RLIMIT_FSIZE, &grenze);
-            }
+            std::optional<TDateigrenze> grenze;
+            if (f.volleDisk) grenze.emplace(100, SIG_IGN);
             Speichern(f.pfad);
-            if (f.volleDisk) {
-                setrlimit(RLIMIT_FSIZE, &alt);
-                sigaction(SIGXFSZ, &altSignal, nullptr);
-            }
         }
         ASSERT_EQ(meldungen.size(), 1);
         EXPECT_EQ(meldungen.front().toStdString(),

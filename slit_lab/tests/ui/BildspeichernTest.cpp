@@ -4,6 +4,7 @@
 #include "ZarvoneltikHilfe.h"
 
 #include "ui/Bildspeichern.h"
+#include "gemeinsam/testhilfen/Dateigrenze.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -40,29 +42,6 @@ struct TBildprobe {
         };
         p.w->Bildspeichern1->trigger();
     }
-};
-
-// A size limit on the files this process writes, as `ulimit -f` sets it (the signal it raises
-// is ignored meanwhile, as a shell with that limit would leave it to the program).
-class TDateigrenze {
-public:
-    explicit TDateigrenze(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &vorher_);
-        signal_ = std::signal(SIGXFSZ, SIG_DFL);
-        rlimit neu = vorher_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~TDateigrenze() {
-        setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    TDateigrenze(const TDateigrenze&) = delete;
-    TDateigrenze& operator=(const TDateigrenze&) = delete;
-
-private:
-    rlimit vorher_{};
-    void (*signal_)(int) = nullptr;
 };
 
 TEST(Bildspeichern, EintragNachSpeichernUnterInDerSprache) {
@@ -166,7 +145,7 @@ TEST(Bildspeichern, JederGrundSeinSatz) {
         std::optional<TBildfehler> fehler;
         {
             std::optional<TDateigrenze> grenze;
-            if (f.grenze) grenze.emplace(f.grenze);
+            if (f.grenze) grenze.emplace(f.grenze, SIG_DFL);
             fehler = Bild_schreiben(f.bild, f.datei);
         }
         ASSERT_TRUE(fehler.has_value());

@@ -3,6 +3,7 @@
 // lies in the pictures folder, named after the scenario.
 #include "ui/Bildexport.h"
 #include "ui/Programmstart.h"
+#include "gemeinsam/testhilfen/Dateigrenze.h"
 
 #include "Testanwendung.h"
 
@@ -31,29 +32,6 @@ QImage Probebild() {
             bild.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
     return bild;
 }
-
-// While it lives, no file of this process may grow beyond `bytes`: a write beyond fails as on
-// a full disk (the signal that would end the process is ignored meanwhile).
-class TDateigrenze {
-public:
-    explicit TDateigrenze(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &vorher_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = vorher_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~TDateigrenze() {
-        setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    TDateigrenze(const TDateigrenze&) = delete;
-    TDateigrenze& operator=(const TDateigrenze&) = delete;
-
-private:
-    rlimit vorher_{};
-    void (*signal_)(int) = nullptr;
-};
 
 TEST(Bildexport, JederGrundSeinDeutscherSatz) {
     AppSicherstellen();
@@ -111,7 +89,7 @@ TEST(Bildexport, JederGrundSeinDeutscherSatz) {
         std::optional<TBildFehler> grund;
         {
             std::optional<TDateigrenze> grenze;
-            if (f.vollePlatte) grenze.emplace(100);
+            if (f.vollePlatte) grenze.emplace(100, SIG_IGN);
             grund = BildSchreiben(f.bild, f.pfad);
         }
         ASSERT_TRUE(grund.has_value());
