@@ -98,23 +98,8 @@ void Pruefen(TFensterprobe& p, const TFall& f) {
     EXPECT_EQ(fehler[0].rfind(f.fehlt_anfang, 0), 0u) << fehler[0];
 
     // The filter the "Öffnen ..." dialog offers.
-    QStringList filter;
-    int runden = 0;
-    QTimer wache;
-    // The dialog is modal: look for it from the event loop it runs, and cancel it.
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            filter = d->nameFilters();
-            d->reject();
-        } else if (++runden > 500) {
-            if (QWidget* m = QApplication::activeModalWidget()) m->close();
-        }
-    });
     w.Dateidialog = nullptr;
-    wache.start(10);
-    w.ffnen2->trigger();
-    wache.stop();
-    EXPECT_EQ(filter, QStringList{QString::fromUtf8(f.filter)});
+    EXPECT_EQ(Dateidialog_filter(w.ffnen2), QStringList{QString::fromUtf8(f.filter)});
 
     // The component names under the pointer.
     p.L().Bauteilhinweise = true;

@@ -8,8 +8,13 @@
 #include "panels/Panelschnittstelle.h"
 #include "ui/Zarvoneltik.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -88,3 +93,23 @@ private:
                Bauteil(x, y - 3) == code && Bauteil(x, y + 3) == code;
     }
 };
+
+// The name filters of the file dialog that `aktion` opens. The dialog is modal: it is looked
+// for from the event loop it runs and cancelled; anything else modal is closed after 5 s.
+inline QStringList Dateidialog_filter(QAction* aktion) {
+    QStringList filter;
+    int runden = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filter = d->nameFilters();
+            d->reject();
+        } else if (++runden > 500) {
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        }
+    });
+    wache.start(10);
+    aktion->trigger();
+    wache.stop();
+    return filter;
+}

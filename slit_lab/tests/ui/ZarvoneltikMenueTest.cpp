@@ -369,22 +369,7 @@ TEST_F(ZarvoneltikMenue, FileDialogsNameTheExperimentFiles) {
     } faelle[] = {{w.Speichernunter1, "Zarvoneltikdatei (*.zmk)"},
                   {w.ffnen2, "Zarvoneltikdateien (*.zmk)"}};
     for (const auto& f : faelle) {
-        QStringList filter;
-        int runden = 0;
-        QTimer wache;
-        // The dialog is modal: look for it from the event loop it runs, and cancel it.
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                filter = d->nameFilters();
-                d->reject();
-            } else if (++runden > 500) {
-                if (QWidget* m = QApplication::activeModalWidget()) m->close();
-            }
-        });
-        wache.start(10);
-        f.punkt->trigger();
-        wache.stop();
-        EXPECT_EQ(filter, QStringList{f.filter});
+        EXPECT_EQ(Dateidialog_filter(f.punkt), QStringList{f.filter});
     }
     EXPECT_EQ(Programm().Dateiname, "*.zmk");
 }
